@@ -1,0 +1,6 @@
+// The scissor test.
+#pragma once
+
+#include "velk/context.h"
+
+void gl_Scissor(gl_context* ctx, GLint x, GLint y, GLsizei width, GLsizei height);

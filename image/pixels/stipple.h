@@ -1,0 +1,8 @@
+// The polygon stipple in client memory.
+#pragma once
+
+#include "velk/context.h"
+
+// `client` must not be null.
+void gl_unpack_polygon_stipple(const gl_context* ctx, const GLubyte* client, GLuint pattern[32]);
+void gl_pack_polygon_stipple(const gl_context* ctx, const GLuint pattern[32], GLubyte* client);

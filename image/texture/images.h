@@ -1,0 +1,29 @@
+// Loading and reading back texture levels.
+#pragma once
+
+#include "velk/context.h"
+
+void gl_TexImage1D(gl_context* ctx, GLenum target, GLint level, GLint internal_format,
+                   GLsizei width, GLint border, GLenum format, GLenum type, gl_image* image);
+void gl_TexImage2D(gl_context* ctx, GLenum target, GLint level, GLint internal_format,
+                   GLsizei width, GLsizei height, GLint border, GLenum format, GLenum type,
+                   gl_image* image);
+void gl_TexImage3DEXT(gl_context* ctx, GLenum target, GLint level, GLint internal_format,
+                      GLsizei width, GLsizei height, GLsizei depth, GLint border, GLenum format,
+                      GLenum type, gl_image* image);
+void gl_TexSubImage1D(gl_context* ctx, GLenum target, GLint level, GLint xoffset, GLsizei width,
+                      GLenum format, GLenum type, gl_image* image);
+void gl_TexSubImage2D(gl_context* ctx, GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                      GLsizei width, GLsizei height, GLenum format, GLenum type, gl_image* image);
+void gl_TexSubImage3DEXT(gl_context* ctx, GLenum target, GLint level, GLint xoffset, GLint yoffset,
+                         GLint zoffset, GLsizei width, GLsizei height, GLsizei depth, GLenum format,
+                         GLenum type, gl_image* image);
+void gl_GetTexImage(gl_context* ctx, GLenum target, GLint level, GLenum format, GLenum type,
+                    void* pixels);
+
+// Unpack the client's image for the commands above. They read nothing for a proxy target or a size
+// that will be refused.
+owned<gl_image> gl_unpack_teximage(gl_context* ctx, GLenum target, GLsizei width, GLsizei height,
+                                   GLsizei depth, GLenum format, GLenum type, const void* pixels);
+owned<gl_image> gl_unpack_texsubimage(gl_context* ctx, GLsizei width, GLsizei height, GLsizei depth,
+                                      GLenum format, GLenum type, const void* pixels);

@@ -1,0 +1,102 @@
+// Texture objects and units: the group of GL_TEXTURE_BIT.
+#pragma once
+
+#include <GL/gl.h>
+
+#include "velk/limits.h"
+#include "velk/memory.h"
+
+// The bits of Texture.Enabled.
+inline constexpr GLuint TEXTURE0_1D = 0x01, TEXTURE0_2D = 0x02, TEXTURE0_3D = 0x04;
+inline constexpr GLuint TEXTURE1_1D = 0x10, TEXTURE1_2D = 0x20, TEXTURE1_3D = 0x40;
+
+constexpr GLuint texture_target_bit(GLuint unit, GLuint dimensions) {
+  return TEXTURE0_1D << (4 * unit + dimensions - 1);
+}
+
+constexpr GLuint texture_unit_bits(GLuint unit) {
+  return (TEXTURE0_1D | TEXTURE0_2D | TEXTURE0_3D) << (4 * unit);
+}
+
+// The bits of TexGenEnabled.
+inline constexpr GLuint TEXGEN_S = 1, TEXGEN_T = 2, TEXGEN_R = 4, TEXGEN_Q = 8;
+
+// One mipmap level.
+struct gl_texture_image {
+  GLenum Format;  // the base format, which gives the bytes of a texel
+  GLint InternalFormat;
+  GLint Border;
+  GLint Width, Height, Depth;  // with the border
+  GLint InnerWidth, InnerHeight, InnerDepth;
+  GLint WidthLog2, HeightLog2, DepthLog2;  // of the inner sizes
+  GLint MaxLog2;                           // of width and height only
+  owned<GLubyte[]> Data;                   // null in a proxy
+};
+
+// The colour table of a colour-index texture.
+struct gl_palette {
+  GLubyte Entries[MAX_COLOR_TABLE_SIZE * 4] = {255, 255, 255, 255};  // packed as Format says
+  GLint Size = 1;
+  GLenum IntFormat = GL_RGBA;
+  GLenum Format = GL_RGBA;
+};
+
+struct gl_texture_object;
+
+using gl_texture_sample_func = void (*)(const gl_texture_object* texture, GLuint n,
+                                        const GLfloat s[], const GLfloat t[], const GLfloat u[],
+                                        const GLfloat lambda[], GLubyte rgba[][4]);
+
+struct gl_texture_object {
+  GLint RefCount;     // the bindings of a named object, in all contexts that share it
+  GLuint Name;        // 0 for the default and proxy objects
+  GLuint Dimensions;  // 0 until first bound
+  GLfloat Priority = 0;
+  GLint BorderColor[4] = {0, 0, 0, 0};  // 0 to 255
+  GLenum WrapS = GL_REPEAT, WrapT = GL_REPEAT, WrapR = GL_REPEAT;
+  GLenum MinFilter = GL_NEAREST_MIPMAP_LINEAR;
+  GLenum MagFilter = GL_LINEAR;
+  GLfloat MinLod = -1000, MaxLod = 1000;
+  GLint BaseLevel = 0, MaxLevel = 1000;
+  owned<gl_texture_image> Image[MAX_TEXTURE_LEVELS];
+  gl_palette Palette;
+
+  // Derived by gl_update_texture_state, and stale while Dirty is set.
+  bool Dirty;
+  bool Complete;
+  GLint MaxLog2;
+  GLfloat MaxLambda;
+  GLfloat MinMagThreshold;
+  gl_texture_sample_func SampleFunc;  // null while incomplete
+
+  gl_texture_object* Next;  // in the share group's TexObjectList
+};
+
+// How one texture coordinate is generated.
+struct gl_texgen_coord {
+  GLenum Mode;
+  GLfloat ObjectPlane[4];
+  GLfloat EyePlane[4];  // already in eye space
+};
+
+struct gl_texture_unit {
+  GLenum EnvMode = GL_MODULATE;
+  GLfloat EnvColor[4] = {0, 0, 0, 0};
+  GLuint EnvCoordSet;  // starts as the unit's own number
+  GLuint TexGenEnabled = 0;
+  gl_texgen_coord Gen[4] = {{GL_EYE_LINEAR, {1, 0, 0, 0}, {1, 0, 0, 0}},
+                            {GL_EYE_LINEAR, {0, 1, 0, 0}, {0, 1, 0, 0}},
+                            {GL_EYE_LINEAR, {}, {}},
+                            {GL_EYE_LINEAR, {}, {}}};  // s, t, r, q
+  gl_texture_object* Bound[3];                         // to the 1D, 2D and 3D target; never null
+  gl_texture_object* Current;  // derived: that of the highest enabled target, or null
+};
+
+struct gl_texture_attrib {
+  GLuint CurrentUnit = 0;
+  GLuint CurrentTransformUnit = 0;  // for the texture matrix and glTexGen
+  GLuint Enabled = 0;
+  gl_texture_unit Unit[MAX_TEX_SETS];
+  bool SharedPalette = false;
+  gl_palette Palette;
+};
