@@ -1,0 +1,111 @@
+// The attributes that scan_triangle interpolates. Each is a plane over the window, with
+//   start_edge(edge)      finds its value at the first pixel of a left edge;
+//   next_row(long_step)   follows that edge up by one row;
+//   row(length, skipped)  gives the row function its ramp, for a row of `length` pixels whose first
+//                         `skipped` lie left of the window.
+#pragma once
+
+#include "raster/ramps.h"
+#include "raster/triangle_setup.h"
+
+// The change of an attribute per column and per row. T is GLfloat or float4.
+template <class T>
+struct gradient {
+  T dx, dy;
+
+  // From its changes along the long and the lower edge.
+  gradient(const triangle& t, T d_long, T d_lower)
+      : dx(t.inverse_area * (d_long * t.lower_edge.DeltaY - t.long_edge.DeltaY * d_lower)),
+        dy(t.inverse_area * (d_lower * t.long_edge.DeltaX - d_long * t.lower_edge.DeltaX)) {}
+
+  // Scaled for fixed point, but not yet truncated.
+  T fixed_start(T at_vertex, const edge_start& edge) const {
+    return at_vertex * GLfloat(FIXED_ONE) + dx * edge.to_x + dy * edge.to_y;
+  }
+  T short_step(const edge_start& edge) const { return dy + edge.short_pixels * dx; }
+};
+
+// Window depth plus the polygon offset. Rows get a depth_ramp.
+class depth_plane {
+ public:
+  explicit depth_plane(const triangle& t)
+      : window_(t.ctx->VB->WinCoord),
+        offset_(t.ctx->PolygonZoffset),
+        slope_(t, z(t.highest()) - z(t.lowest()), z(t.middle()) - z(t.lowest())) {
+    // Seen edge-on, a triangle has no usable gradient.
+    if (!(std::fabs(slope_.dx) <= DEPTH_SCALE)) slope_.dx = slope_.dy = 0;
+    step_ = float_to_fixed(slope_.dx);
+  }
+
+  void start_edge(const edge_start& edge) {
+    value_ = to_int(slope_.fixed_start(z(edge.vertex) + offset_, edge) + FIXED_HALF);
+    short_step_ = float_to_fixed(slope_.short_step(edge));
+  }
+  void next_row(bool long_step) { value_ += long_step ? short_step_ + step_ : short_step_; }
+  depth_ramp row(GLint, GLint skipped) const { return depth_ramp{value_, step_}.from(skipped); }
+
+ private:
+  GLfloat z(GLuint vertex) const { return window_[vertex][2]; }
+
+  const GLfloat (*window_)[3];
+  GLfloat offset_;
+  gradient<GLfloat> slope_;
+  GLfixed step_;
+  int64_t value_ = 0, short_step_ = 0;
+};
+
+// Four attributes in fixed point, half a unit high so that dropping the fraction rounds. The base
+// of the planes that differ only in what they do to a row.
+class fixed_plane {
+ public:
+  void start_edge(const edge_start& edge) {
+    const float4 at_vertex = edge.vertex == lowest_ ? at_lowest_ : at_middle_;
+    ramp_.start = wrapping_add(to_int(slope_.fixed_start(at_vertex, edge)), FIXED_HALF);
+    short_step_ = float_to_fixed(slope_.short_step(edge));
+  }
+  void next_row(bool long_step) {
+    ramp_.start = wrapping_add(ramp_.start, short_step_);
+    if (long_step) ramp_.advance();
+  }
+
+ protected:
+  fixed_plane(const triangle& t, float4 at_lowest, float4 at_middle, gradient<float4> slope)
+      : ramp_{{}, float_to_fixed(slope.dx)},
+        at_lowest_(at_lowest),
+        at_middle_(at_middle),
+        slope_(slope),
+        lowest_(t.lowest()) {}
+  fixed_plane(const triangle& t, float4 at_lowest, float4 at_middle, float4 at_highest)
+      : fixed_plane(t, at_lowest, at_middle,
+                    gradient<float4>(t, at_highest - at_lowest, at_middle - at_lowest)) {}
+
+  color_ramp ramp_;
+
+ private:
+  int4 short_step_{};
+  float4 at_lowest_, at_middle_;
+  gradient<float4> slope_;
+  GLuint lowest_;
+};
+
+// Four colour bytes. Rows get a color_ramp that stays at or above 0.
+class color_plane : public fixed_plane {
+ public:
+  // The vertex colours: red, green, blue, alpha.
+  explicit color_plane(const triangle& t)
+      : color_plane(t, [&](GLuint v) { return widen_bytes(t.ctx->VB->Color[v]); }) {}
+
+  // Any other four bytes: color_of(vertex) gives them as an int4.
+  template <class ColorOf>
+  color_plane(const triangle& t, ColorOf color_of)
+      : fixed_plane(t, to_float(color_of(t.lowest())), to_float(color_of(t.middle())),
+                    to_float(color_of(t.highest()))) {}
+
+  // A channel that rounding would take below 0 by the row's end is lifted along the whole row.
+  color_ramp row(GLint length, GLint skipped) const {
+    const int4 last = ramp_.from(length - 1).start;
+    const int4 lifted = wrapping_sub(ramp_.start, last & (last < 0));
+    const color_ramp ramp{lifted & (lifted > 0), ramp_.step};
+    return skipped ? ramp.from(skipped) : ramp;
+  }
+};
