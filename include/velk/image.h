@@ -56,3 +56,12 @@ struct gl_image {
   bool ErrorFlag;         // made for arguments that the command will refuse
   GLint RefCount;         // 1 when a display list owns the record
 };
+
+// The first element of a row; the rows of all slices are numbered through. T matches Type.
+template <class T>
+const T* image_row(const gl_image& image, std::ptrdiff_t row) {
+  const std::ptrdiff_t width = image.Width;
+  const std::ptrdiff_t length =
+      image.Type == GL_BITMAP ? (width + 7) / 8 : width * image.Components;
+  return reinterpret_cast<const T*>(image.Data.get()) + row * length;
+}

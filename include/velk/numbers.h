@@ -77,6 +77,19 @@ constexpr GLfloat normalized(T c) {
   }
 }
 
+// A colour or depth in [0, 1] as a client's component. The product is formed in double precision,
+// where rounding never carries it across an integer.
+template <class T>
+constexpr T unit_to(GLfloat x) {
+  if constexpr (std::floating_point<T>) {
+    return x;
+  } else if constexpr (std::is_signed_v<T> && sizeof(T) < 4) {
+    return static_cast<T>((unit_to<std::make_unsigned_t<T>>(x) - 1) / 2);
+  } else {
+    return static_cast<T>(GLdouble(clamp01(x)) * std::numeric_limits<T>::max());
+  }
+}
+
 // ---- Fixed point ----
 
 using GLfixed = int32_t;
