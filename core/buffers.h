@@ -5,3 +5,7 @@
 
 void gl_DrawBuffer(gl_context* ctx, GLenum mode);
 void gl_ReadBuffer(gl_context* ctx, GLenum mode);
+
+// gl_ResizeBuffersVELK for a driver whose drawable has changed, which cannot be refused even
+// between glBegin and glEnd. The caller validates before anything more is drawn.
+void gl_follow_buffer_size(gl_context* ctx);

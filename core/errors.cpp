@@ -38,6 +38,10 @@ void gl_problem(const gl_context*, const char* text) {
   std::fprintf(stderr, "Velk implementation error: %s\nReport to Velk author.\n", text);
 }
 
+void gl_report_missing_context() {
+  if (gl_debugging()) std::fputs("Velk user error: no rendering context.\n", stderr);
+}
+
 GLenum gl_GetError(gl_context* ctx) {
   if (refused_inside_begin_end(ctx, "glGetError")) return GL_INVALID_OPERATION;
   const GLenum pending = ctx->ErrorValue;

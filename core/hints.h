@@ -1,4 +1,4 @@
-// Requests that change no picture by themselves.
+// Hints, and waiting for the device.
 #pragma once
 
 #include "velk/context.h"

@@ -1,4 +1,4 @@
-// The three ways in which the library complains. Defined in core/errors.cpp.
+// The ways in which the library complains. Defined in core/errors.cpp.
 #pragma once
 
 #include <GL/gl.h>
@@ -14,6 +14,9 @@ struct gl_context;
 
 // A fault of the library itself. Always printed; ctx may be null.
 [[gnu::cold]] void gl_problem(const gl_context* ctx, const char* text);
+
+// A call that found no current context. Printed under VELK_DEBUG.
+[[gnu::cold]] void gl_report_missing_context();
 
 // Whether VELK_DEBUG is set at this moment.
 bool gl_debugging();
