@@ -33,6 +33,20 @@ constexpr Int truncate_to(F value) {
 
 constexpr GLint to_int(std::floating_point auto value) { return truncate_to<GLint>(value); }
 
+// For loops that must stay free of branches. These saturate at this limit either way, which leaves
+// room to add to the result. NaN counts as the lowest value.
+inline constexpr GLfloat BOUNDED_INT_LIMIT = 1 << 30;
+
+constexpr GLint bounded_int(GLfloat x) {
+  const GLfloat above = x > -BOUNDED_INT_LIMIT ? x : -BOUNDED_INT_LIMIT;
+  return static_cast<GLint>(above < BOUNDED_INT_LIMIT ? above : BOUNDED_INT_LIMIT);
+}
+
+constexpr GLint bounded_floor(GLfloat x) {
+  const GLint truncated = bounded_int(x);
+  return truncated - (GLfloat(truncated) > x);
+}
+
 // For colour indexes and names: a negative value wraps, so -2.9 gives the bits of -2.
 constexpr GLuint to_index(std::floating_point auto value) {
   return static_cast<GLuint>(truncate_to<int64_t>(value));

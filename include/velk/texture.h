@@ -30,7 +30,7 @@ struct gl_texture_image {
   GLint InnerWidth, InnerHeight, InnerDepth;
   GLint WidthLog2, HeightLog2, DepthLog2;  // of the inner sizes
   GLint MaxLog2;                           // of width and height only
-  owned<GLubyte[]> Data;                   // null in a proxy
+  owned<GLubyte[]> Data;  // rows, then slices, border included; null only in a proxy
 };
 
 // The colour table of a colour-index texture.
@@ -42,10 +42,16 @@ struct gl_palette {
 };
 
 struct gl_texture_object;
+struct texture_coords;
 
-using gl_texture_sample_func = void (*)(const gl_texture_object* texture, GLuint n,
-                                        const GLfloat s[], const GLfloat t[], const GLfloat u[],
-                                        const GLfloat lambda[], GLubyte rgba[][4]);
+// Samples one batch of fragments: see image/texture/sampling/batch.h. Only the sampler of an object
+// whose two filters differ reads lambda, the level of detail.
+using gl_texture_sample_func = void (*)(const gl_texture_object& texture, GLuint n,
+                                        texture_coords coords, const GLfloat lambda[],
+                                        uint32_t rgba[]);
+
+// At first the level of detail may go this far either way, which is as good as no limit.
+inline constexpr GLfloat DEFAULT_LOD_LIMIT = 1000;
 
 struct gl_texture_object {
   GLint RefCount;     // the bindings of a named object, in all contexts that share it
@@ -56,7 +62,7 @@ struct gl_texture_object {
   GLenum WrapS = GL_REPEAT, WrapT = GL_REPEAT, WrapR = GL_REPEAT;
   GLenum MinFilter = GL_NEAREST_MIPMAP_LINEAR;
   GLenum MagFilter = GL_LINEAR;
-  GLfloat MinLod = -1000, MaxLod = 1000;
+  GLfloat MinLod = -DEFAULT_LOD_LIMIT, MaxLod = DEFAULT_LOD_LIMIT;
   GLint BaseLevel = 0, MaxLevel = 1000;
   owned<gl_texture_image> Image[MAX_TEXTURE_LEVELS];
   gl_palette Palette;
@@ -64,12 +70,12 @@ struct gl_texture_object {
   // Derived by gl_update_texture_state, and stale while Dirty is set.
   bool Dirty;
   bool Complete;
-  GLint MaxLog2;
-  GLfloat MaxLambda;
-  GLfloat MinMagThreshold;
+  GLint MaxLog2;                      // the number of the 1 x 1 level
+  GLfloat MaxLambda;                  // how many levels beyond the base level may be sampled
+  GLfloat MinMagThreshold;            // the largest lambda that is magnified
   gl_texture_sample_func SampleFunc;  // null while incomplete
 
-  gl_texture_object* Next;  // in the share group's TexObjectList
+  gl_texture_object *Previous, *Next;  // in the share group's TexObjectList
 };
 
 // How one texture coordinate is generated.

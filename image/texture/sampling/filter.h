@@ -1,0 +1,21 @@
+// The nearest and the linear filter on one level, and the blend between two levels. Each takes at
+// most TEXTURE_BATCH fragments.
+#pragma once
+
+#include "image/texture/sampling/batch.h"
+#include "velk/texture.h"
+
+using level_filter = void(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
+                          texture_coords coords, packed_color color[]);
+
+// Defined for 1, 2 and 3 dimensions.
+template <int Dimensions>
+void filter_nearest(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
+                    texture_coords coords, packed_color color[]);
+template <int Dimensions>
+void filter_linear(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
+                   texture_coords coords, packed_color color[]);
+
+// Moves each colour towards the coarser level's by a fraction in [0, 1), truncating.
+void blend_levels(GLuint n, const GLfloat fraction[], const packed_color coarser[],
+                  packed_color color[]);
