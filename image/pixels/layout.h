@@ -94,6 +94,11 @@ void gl_swap_elements(void* elements, std::size_t n) {
 // Rows that follow each other without a gap, as in a gl_image.
 inline constexpr gl_pixelstore_attrib tight_packing = {.Alignment = 1};
 
+// What the direct paths of glDrawPixels and glReadPixels ask of the pixel-store state.
+inline bool is_plain_packing(const gl_pixelstore_attrib& packing) {
+  return packing.Alignment == 1 && !packing.SwapBytes && !packing.LsbFirst;
+}
+
 // The first byte of a pixel; for a bitmap, the byte that holds it. Null for a null image, for an
 // unknown type or format, and for an offset beyond the address space.
 const GLubyte* gl_pixel_addr_in_image(const gl_pixelstore_attrib* packing, const void* image,

@@ -1,0 +1,202 @@
+#include "image/pixels/draw_pixels.h"
+
+#include "image/pixels/layout.h"
+#include "image/pixels/rectangle_writer.h"
+#include "image/pixels/transfer.h"
+#include "velk/numbers.h"
+#include "velk/upcalls.h"
+
+namespace {
+
+constexpr const char* kCommand = "glDrawPixels";
+
+// Calls draw_row(writer, row) for each row of the image that can reach the window.
+void for_each_row(gl_context* ctx, const gl_image& image, auto draw_row) {
+  if (!image.Data) return;
+  rectangle_writer writer(ctx, image.Width, image.Height, kCommand);
+  const pixel_rect& part = writer.part();
+  for (GLint row = part.y; row < part.y + part.height; ++row) draw_row(writer, row);
+}
+
+template <class T>
+const T* image_pixel(const gl_image& image, GLint row, std::ptrdiff_t column) {
+  return image_row<T>(image, row) + column * image.Components;
+}
+
+// ---- Colour indexes and stencil values ----
+
+template <class Integer>
+void fetch_integers(const gl_image& image, GLint row, const pixel_rect& part, Integer values[]) {
+  if (image.Type == GL_BITMAP) {
+    const GLubyte* bits = image_row<GLubyte>(image, row);
+    for (GLint i = 0; i < part.width; ++i) {
+      const GLint column = part.x + i;
+      values[i] = bits[column / 8] >> (7 - column % 8) & 1;
+    }
+  } else if (image.Type == GL_FLOAT) {
+    const GLfloat* floats = image_pixel<GLfloat>(image, row, part.x);
+    for (GLint i = 0; i < part.width; ++i) values[i] = Integer(to_int(floats[i]));
+  } else {
+    std::copy_n(image_pixel<GLubyte>(image, row, part.x), part.width, values);
+  }
+}
+
+void draw_index_pixels(gl_context* ctx, const gl_image& image) {
+  for_each_row(ctx, image, [&](rectangle_writer& writer, GLint row) {
+    const GLint n = writer.part().width;
+    fetch_integers(image, row, writer.part(), writer.indexes());
+    if (ctx->Visual->RGBAMode) {
+      gl_shift_and_offset_ci(ctx, n, writer.indexes());
+      gl_map_ci_to_rgba(ctx, n, writer.indexes(), writer.rgba());
+      writer.write_rgba(row);
+    } else {
+      gl_transfer_indexes(ctx, n, writer.indexes());
+      writer.write_indexes(row);
+    }
+  });
+}
+
+void draw_stencil_pixels(gl_context* ctx, const gl_image& image) {
+  for_each_row(ctx, image, [&](rectangle_writer& writer, GLint row) {
+    fetch_integers(image, row, writer.part(), writer.stencil());
+    gl_transfer_stencil(ctx, writer.part().width, writer.stencil());
+    writer.write_stencil(row);
+  });
+}
+
+// ---- Depths ----
+
+template <class T>
+void convert_depths(const gl_context* ctx, const gl_image& image, GLint row, const pixel_rect& part,
+                    GLushort z[]) {
+  for_each_piece(part.width, [&](GLint first, GLint n) {
+    const T* values = image_pixel<T>(image, row, part.x + first);
+    GLfloat depth[MAX_WIDTH];
+    std::transform(values, values + n, depth, normalized<T>);
+    gl_transfer_depths(ctx, n, depth);
+    std::transform(depth, depth + n, z + first, unit_to<GLushort>);
+  });
+}
+
+void draw_depth_pixels(gl_context* ctx, const gl_image& image) {
+  // Only this case is exact: the way through floats lowers about half of all depths by one.
+  const bool raw = image.Type == GL_UNSIGNED_SHORT && !transfers_depths(ctx->Pixel) &&
+                   !is_zoomed(ctx) && ctx->Visual->RGBAMode;
+  const auto convert = image.Type == GL_UNSIGNED_SHORT ? convert_depths<GLushort>
+                       : image.Type == GL_UNSIGNED_INT ? convert_depths<GLuint>
+                                                       : convert_depths<GLfloat>;
+  GLubyte color[4];
+  std::transform(ctx->Current.RasterColor, ctx->Current.RasterColor + 4, color, truncate_color);
+
+  for_each_row(ctx, image, [&](rectangle_writer& writer, GLint row) {
+    const pixel_rect& part = writer.part();
+    if (raw) {
+      std::copy_n(image_pixel<GLushort>(image, row, part.x), part.width, writer.depths());
+    } else {
+      convert(ctx, image, row, part, writer.depths());
+    }
+    writer.write_depths(row, color, ctx->Current.RasterIndex);
+  });
+}
+
+// ---- Colours ----
+
+// Calls take(channel, component) for each channel that a component of the format gives a value.
+void for_each_source(const gl_color_format& format, auto take) {
+  for (int component = 0; component < format.Components; ++component) {
+    const gl_channel channel = format.Channel[component];
+    if (channel != CHANNEL_LUMINANCE) {
+      take(channel, component);
+    } else {
+      for (const gl_channel grey : {CHANNEL_R, CHANNEL_G, CHANNEL_B}) take(grey, component);
+    }
+  }
+}
+
+// What a channel holds when the format lacks it.
+constexpr GLubyte kOpaqueBlack[4] = {0, 0, 0, 255};
+
+// Without pixel transfer, a byte would come back from its float unchanged.
+void expand_bytes(const gl_context*, const gl_image& image, GLint row, GLint column, GLint n,
+                  GLubyte rgba[][4]) {
+  const GLubyte* pixels = image_pixel<GLubyte>(image, row, column);
+  if (image.Format == GL_RGBA) {
+    std::memcpy(rgba, pixels, n * sizeof rgba[0]);
+    return;
+  }
+  const GLint stride = image.Components;
+  for (GLint i = 0; i < n; ++i) copy_array(rgba[i], kOpaqueBlack);
+  for_each_source(*gl_find_color_format(image.Format), [&](gl_channel channel, int component) {
+    for (GLint i = 0; i < n; ++i) rgba[i][channel] = pixels[i * stride + component];
+  });
+}
+
+template <class T>
+void convert_colors(const gl_context* ctx, const gl_image& image, GLint row, GLint column, GLint n,
+                    GLubyte rgba[][4]) {
+  const T* pixels = image_pixel<T>(image, row, column);
+  const GLint stride = image.Components;
+  gl_color_planes colors;
+  for (int c = 0; c < 4; ++c) std::fill_n(colors[c], n, color_byte_to_float(kOpaqueBlack[c]));
+  for_each_source(*gl_find_color_format(image.Format), [&](gl_channel channel, int component) {
+    for (GLint i = 0; i < n; ++i) colors[channel][i] = normalized(pixels[i * stride + component]);
+  });
+  gl_transfer_colors(ctx, n, colors);
+  for (int c = 0; c < 4; ++c) {
+    for (GLint i = 0; i < n; ++i) rgba[i][c] = truncate_color(colors[c][i]);
+  }
+}
+
+void draw_rgba_pixels(gl_context* ctx, const gl_image& image) {
+  if (gl_direct_DrawPixels(ctx, &tight_packing, image.Width, image.Height, image.Format, image.Type,
+                           image.Data.get())) {
+    return;
+  }
+  // The colour writers of a colour-index driver may not fit its pixels.
+  if (!ctx->Visual->RGBAMode) return;
+
+  const auto convert = image.Type == GL_FLOAT         ? convert_colors<GLfloat>
+                       : transfers_colors(ctx->Pixel) ? convert_colors<GLubyte>
+                                                      : expand_bytes;
+  for_each_row(ctx, image, [&](rectangle_writer& writer, GLint row) {
+    const pixel_rect& part = writer.part();
+    for_each_piece(part.width, [&](GLint first, GLint n) {
+      convert(ctx, image, row, part.x + first, n, writer.rgba() + first);
+    });
+    writer.write_rgba(row);
+  });
+}
+
+// ---- The render modes ----
+
+void render_image(gl_context* ctx, const gl_image& image) {
+  gl_validate_state(ctx);
+  if (gl_find_color_format(image.Format)) return draw_rgba_pixels(ctx, image);
+  switch (image.Format) {
+    case GL_COLOR_INDEX: return draw_index_pixels(ctx, image);
+    case GL_STENCIL_INDEX: return draw_stencil_pixels(ctx, image);
+    case GL_DEPTH_COMPONENT: return draw_depth_pixels(ctx, image);
+    default: return gl_error(ctx, GL_INVALID_ENUM, kCommand);
+  }
+}
+
+void feed_back_image(gl_context* ctx) {
+  const auto& [s, t, r, q] = current_tex_coord(ctx);
+  const GLfloat divisor = q != 0 ? q : 1;
+  const GLfloat texcoord[4] = {s / divisor, t / divisor, r / divisor, q};
+  feed_back_rectangle(ctx, GL_DRAW_PIXEL_TOKEN, texcoord);
+}
+
+}  // namespace
+
+void gl_DrawPixels(gl_context* ctx, gl_image* image) {
+  if (refused_inside_begin_end(ctx, kCommand) || gl_image_error_test(ctx, image, kCommand)) return;
+  if (image->ErrorFlag) return gl_error(ctx, GL_INVALID_ENUM, kCommand);
+  if (!ctx->Current.RasterPosValid) return;
+
+  switch (ctx->RenderMode) {
+    case GL_RENDER: return render_image(ctx, *image);
+    case GL_FEEDBACK: return feed_back_image(ctx);
+    default: return gl_update_hitflag(ctx, ctx->Current.RasterPos[2]);
+  }
+}
