@@ -27,7 +27,7 @@ class color_buffer_scope {
  public:
   color_buffer_scope(gl_context* ctx, GLenum name)
       : ctx_(ctx), differs_(color_buffer_side(name) != color_buffer_side(ctx->Color.DrawBuffer)) {
-    if (differs_) gl_select_color_buffer(ctx_, name);
+    if (differs_) exists_ = gl_select_color_buffer(ctx_, name);
   }
   ~color_buffer_scope() {
     if (differs_) gl_select_color_buffer(ctx_, ctx_->Color.DrawBuffer);
@@ -35,7 +35,11 @@ class color_buffer_scope {
   color_buffer_scope(const color_buffer_scope&) = delete;
   color_buffer_scope& operator=(const color_buffer_scope&) = delete;
 
+  // False when the driver has no such buffer; the draw buffer is then still selected.
+  bool exists() const { return exists_; }
+
  private:
   gl_context* ctx_;
   bool differs_;
+  bool exists_ = true;
 };

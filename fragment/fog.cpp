@@ -68,7 +68,7 @@ void gl_fog_blend(const gl_fog_attrib& fog, GLuint n, const GLfloat factor[], GL
   for (GLuint i = 0; i < n; ++i) {
     const GLdouble f = factor[i];
     for (int c = 0; c < 3; ++c) {
-      rgba[i][c] = static_cast<GLubyte>(clamp_to(f * rgba[i][c] + (1 - f) * color[c], 0, 255));
+      rgba[i][c] = clamp_to_byte(f * rgba[i][c] + (1 - f) * color[c]);
     }
   }
 }

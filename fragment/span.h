@@ -1,9 +1,11 @@
 // A row of at most MAX_WIDTH fragments on its way through the per-fragment operations.
 #pragma once
 
+#include "fragment/color_read.h"
 #include "velk/context.h"
 
-// `primitive` is GL_POINT, GL_LINE, GL_POLYGON or GL_BITMAP. The colour arrays may be changed.
+// `primitive` is GL_POINT, GL_LINE, GL_POLYGON or GL_BITMAP. Any position is safe. The colour
+// arrays may be changed, except those of a GL_BITMAP span, which can be written again.
 void gl_write_rgba_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLushort z[],
                         GLubyte rgba[][4], GLenum primitive);
 void gl_write_index_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLushort z[],
@@ -25,7 +27,3 @@ void gl_write_multitexture_span(gl_context* ctx, GLuint units, GLuint n, GLint x
                                 const GLfloat t[][MAX_WIDTH], const GLfloat u[][MAX_WIDTH],
                                 const GLfloat lambda[][MAX_WIDTH], GLubyte rgba[][4],
                                 const GLubyte spec[][4], GLenum primitive);
-
-// Read the colour buffer selected last. Entries outside the window may be left as they were.
-void gl_read_rgba_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLubyte rgba[][4]);
-void gl_read_index_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLuint index[]);

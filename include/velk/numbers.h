@@ -59,6 +59,12 @@ constexpr GLint saturate_to_int(int64_t value) {
   return static_cast<GLint>(clamp_to(value, INT32_MIN, INT32_MAX));
 }
 
+// A write mask at work: the bits of `fresh` where `bits` is set, those of `old` elsewhere.
+template <std::unsigned_integral T>
+constexpr T merge_bits(T bits, T fresh, T old) {
+  return static_cast<T>((fresh & bits) | (old & ~bits));
+}
+
 // ---- Colours ----
 
 // Vertex colours: x * 256 rounded to nearest, so 0.5 gives 128. Adding 2^15 leaves just that in
@@ -71,6 +77,11 @@ constexpr GLubyte float_to_color_byte(GLfloat x) {
 
 // Clear colours and pixel rectangles: x * 255 truncated, so 0.5 gives 127.
 constexpr GLubyte truncate_color(GLfloat x) { return static_cast<GLubyte>(clamp01(x) * 255.0f); }
+
+// For a value that is on the scale of a byte already. Truncates.
+constexpr GLubyte clamp_to_byte(std::floating_point auto x) {
+  return static_cast<GLubyte>(clamp_to(x, 0, 255));
+}
 
 constexpr GLfloat color_byte_to_float(GLubyte c) { return c * (1.0f / 255.0f); }
 

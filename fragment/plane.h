@@ -1,0 +1,56 @@
+// What the depth, stencil, accumulation and alpha planes have in common.
+#pragma once
+
+#include <bit>
+
+#include "fragment/positions.h"
+#include "fragment/scissor.h"
+#include "velk/context.h"
+
+// Gives a plane the framebuffer's size, with `channels` values per pixel. False, and a null plane,
+// when memory runs out.
+template <class T>
+bool reallocate_plane(const gl_framebuffer& buffer, owned<T[]>& plane, int channels = 1) {
+  plane.reset();  // first, so that the old and the new never need room together
+  plane = make_array<T>(buffer.Width, buffer.Height, channels);
+  return plane != nullptr;
+}
+
+// Calls action(offset, count), both in pixels, for the stretches of a plane that the scissor test
+// leaves. Full rows make a single stretch.
+inline void for_each_scissored_run(const gl_context* ctx, auto action) {
+  const gl_framebuffer& buffer = *ctx->Buffer;
+  const pixel_box box = scissored_window(ctx);
+  if (box.Xmin > box.Xmax || box.Ymin > box.Ymax) return;
+  const GLint width = box.Xmax - box.Xmin + 1, height = box.Ymax - box.Ymin + 1;
+  if (width == buffer.Width) {
+    return action(plane_offset(buffer, 0, box.Ymin), std::size_t(width) * height);
+  }
+  for (GLint y = box.Ymin; y <= box.Ymax; ++y) {
+    action(plane_offset(buffer, box.Xmin, y), std::size_t(width));
+  }
+}
+
+// Sets the pixels of a plane that the scissor test leaves.
+template <class T>
+void fill_plane(const gl_context* ctx, void* plane, T pixel) {
+  const auto bytes = std::bit_cast<std::array<GLubyte, sizeof pixel>>(pixel);
+  const bool one_byte = std::count(bytes.begin(), bytes.end(), bytes[0]) == sizeof pixel;
+  for_each_scissored_run(ctx, [=](std::ptrdiff_t offset, std::size_t count) {
+    T* run = static_cast<T*>(plane) + offset;
+    if (one_byte) {
+      std::memset(run, bytes[0], count * sizeof pixel);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) store(run + i, pixel);
+    }
+  });
+}
+
+// Reads a row through `convert`. Entries outside the window are left as they were.
+template <class T>
+void read_plane_row(const gl_framebuffer& buffer, const T* plane, GLuint n, GLint x, GLint y,
+                    auto* values, auto convert) {
+  const auto [skip, at] = window_clip_span(buffer, n, x, y);
+  const T* row = plane + plane_offset(buffer, at.x, at.y);
+  std::transform(row, row + at.n, values + skip, convert);
+}
