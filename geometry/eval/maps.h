@@ -3,6 +3,13 @@
 
 #include "velk/context.h"
 
+// The floats of one control point.
+inline constexpr GLint MAP_COMPONENTS[MAP_KINDS] = {4, 1, 3, 1, 2, 3, 4, 3, 4};
+
+// The same by target, of either dimension; 0 for what is no map target.
+GLint map_component_count(GLenum target);
+
+// `points` is what the copy functions below returned; the strides are the client's, for checking.
 void gl_Map1f(gl_context* ctx, GLenum target, GLfloat u1, GLfloat u2, GLint stride, GLint order,
               const GLfloat* points);
 void gl_Map2f(gl_context* ctx, GLenum target, GLfloat u1, GLfloat u2, GLint ustride, GLint uorder,
