@@ -65,9 +65,10 @@ constexpr attrib_group make_group(GLbitfield bit) {
   using Record = std::remove_cvref_t<decltype(Save(nullptr))>;
   static_assert(std::is_trivially_copyable_v<Record>);
   constexpr size_t unit = alignof(std::max_align_t);
-  return {bit, (sizeof(Record) + unit - 1) / unit * unit,
-          [](gl_context* ctx, void* copy) { new (copy) Record(Save(ctx)); },
-          [](gl_context* ctx, const void* copy) { Restore(ctx, *static_cast<const Record*>(copy)); }};
+  return {
+      bit, (sizeof(Record) + unit - 1) / unit * unit,
+      [](gl_context* ctx, void* copy) { new (copy) Record(Save(ctx)); },
+      [](gl_context* ctx, const void* copy) { Restore(ctx, *static_cast<const Record*>(copy)); }};
 }
 
 template <auto Member>
@@ -119,7 +120,8 @@ constexpr attrib_group CLIENT_GROUPS[] = {
 
 using group_table = std::span<const attrib_group>;
 
-// Calls visit(group, offset of its copy) for the groups in the mask. Returns the size of all copies.
+// Calls visit(group, offset of its copy) for the groups in the mask. Returns the size of all
+// copies.
 constexpr size_t for_each_group(group_table groups, GLbitfield mask, auto visit) {
   size_t offset = 0;
   for (const attrib_group& group : groups) {
@@ -141,9 +143,9 @@ void save_groups(gl_context* ctx, group_table groups, GLbitfield mask, GLubyte* 
 }
 
 void restore_groups(gl_context* ctx, group_table groups, GLbitfield mask, const GLubyte* copies) {
+  ctx->NewState = NEW_ALL;  // for a driver that validates on the way
   for_each_group(groups, mask, [&](const attrib_group& group, size_t offset) {
     group.Restore(ctx, copies + offset);
-    ctx->NewState = NEW_ALL;
   });
   ctx->NewState = NEW_ALL;
   // Colour commands do not validate, so they cannot wait to learn about colour material.
@@ -189,13 +191,13 @@ void gl_PopClientAttrib(gl_context* ctx) {
   pop(ctx, ctx->ClientAttribStack, ctx->ClientAttribStackDepth, CLIENT_GROUPS, "glPopClientAttrib");
 }
 
-void gl_copy_context(gl_context* src, gl_context* dst, GLbitfield mask) {
+void gl_copy_context(const gl_context* src, gl_context* dst, GLbitfield mask) {
   // An open primitive would go on with rasterizers chosen for the old state.
   if (refused_inside_begin_end(dst, "glXCopyContext")) return;
 
   // The enables travel only with the groups that hold them.
   mask &= ~GL_ENABLE_BIT;
   alignas(std::max_align_t) GLubyte copies[size_of_copies(SERVER_GROUPS, GL_ALL_ATTRIB_BITS)];
-  save_groups(src, SERVER_GROUPS, mask, copies);
+  save_groups(const_cast<gl_context*>(src), SERVER_GROUPS, mask, copies);  // only reads
   restore_groups(dst, SERVER_GROUPS, mask, copies);
 }

@@ -10,6 +10,3 @@ void gl_PopClientAttrib(gl_context* ctx);
 
 // Copies the groups in the mask, as glXCopyContext does. Neither context need be current.
 void gl_copy_context(const gl_context* src, gl_context* dst, GLbitfield mask);
-
-// Frees what is still on the two stacks of a context that is being destroyed.
-void gl_free_attrib_stacks(gl_context* ctx);

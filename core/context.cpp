@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/attrib.h"
 #include "core/clear.h"
 #include "core/dispatch.h"
 #include "core/list/lists.h"
@@ -131,7 +130,6 @@ gl_context* gl_create_context(const gl_visual* visual, gl_context* share, void* 
 
 void gl_destroy_context(gl_context* ctx) {
   if (!ctx) return;
-  gl_free_attrib_stacks(ctx);
   gl_discard_open_list(ctx);
   unbind_textures(ctx);
   release_shared_state(ctx->Shared);

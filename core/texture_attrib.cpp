@@ -15,10 +15,12 @@ void copy_parameters(auto& to, const auto& from) {
 }
 
 // The default object stands in where the name is gone, or has come to mean another kind of texture.
-gl_texture_object* find_object(gl_shared_state* shared, GLuint unit, GLuint dimensions, GLuint name) {
+gl_texture_object* find_object(gl_shared_state* shared, GLuint unit, GLuint dimensions,
+                               GLuint name) {
   void* found = name ? HashLookup(shared->TexObjects, name) : nullptr;
   auto* object = static_cast<gl_texture_object*>(found);
-  return object && object->Dimensions == dimensions ? object : shared->Default[unit][dimensions - 1];
+  return object && object->Dimensions == dimensions ? object
+                                                    : shared->Default[unit][dimensions - 1];
 }
 
 void restore_bindings(gl_context* ctx, const gl_saved_texture_group& saved) {

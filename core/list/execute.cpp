@@ -9,7 +9,8 @@ namespace {
 
 // Replays one command without a look into the table, and returns the instruction after it.
 template <auto Slot>
-[[gnu::always_inline]] inline const gl_list_node* replay(gl_context* ctx, const gl_list_node* node) {
+[[gnu::always_inline]] inline const gl_list_node* replay(gl_context* ctx,
+                                                         const gl_list_node* node) {
   operands_of<Slot>::replay(ctx, node + 1);
   return node + 1 + operands_of<Slot>::count;
 }
@@ -43,7 +44,8 @@ void run_instructions(gl_context* ctx, const gl_list_node* node) {
       case OPCODE_MULTITEXCOORD: node = replay<&api::MultiTexCoord4f>(ctx, node); break;
       case OPCODE_TEXCOORD4: node = read_floats<4>(node, current_tex_coord(ctx)); break;
       case OPCODE_TEXCOORD2:
-        copy_array(current_tex_coord(ctx), std::array{node[1].Float, node[2].Float, 0.f, 1.f}.data());
+        copy_array(current_tex_coord(ctx),
+                   std::array{node[1].Float, node[2].Float, 0.f, 1.f}.data());
         node += 3;
         break;
       case OPCODE_NORMAL:

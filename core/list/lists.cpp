@@ -103,7 +103,9 @@ void gl_DeleteLists(gl_context* ctx, GLuint list, GLsizei range) {
   destroy_lists(ctx->Shared, list, list + range);
 }
 
-GLboolean gl_IsList(gl_context* ctx, GLuint list) { return find_list(ctx->Shared, list) != nullptr; }
+GLboolean gl_IsList(gl_context* ctx, GLuint list) {
+  return find_list(ctx->Shared, list) != nullptr;
+}
 
 void gl_ListBase(gl_context* ctx, GLuint base) {
   if (refused_inside_begin_end(ctx, "glListBase")) return;

@@ -48,7 +48,9 @@ struct spread_array {
 // The values that follow a parameter name. The nodes that the name does not need stay zero.
 template <parameter_family Family, int Nodes = 4>
 struct parameter_values : spread_array<Nodes> {
-  static int length(GLenum pname, const GLfloat*) { return shape_of_parameter(Family, pname).count; }
+  static int length(GLenum pname, const GLfloat*) {
+    return shape_of_parameter(Family, pname).count;
+  }
   static int length(GLenum, GLenum pname, const GLfloat* values) { return length(pname, values); }
 };
 
@@ -60,7 +62,9 @@ struct copied_array {
 };
 
 struct stipple_rows : copied_array {
-  static int length(const GLuint*) { return std::tuple_size_v<decltype(gl_context::PolygonStipple)>; }
+  static int length(const GLuint*) {
+    return std::tuple_size_v<decltype(gl_context::PolygonStipple)>;
+  }
 };
 
 struct pixel_map_entries : copied_array {
@@ -163,7 +167,8 @@ class operands_of<Slot, gl_command<void, Arguments...> gl_api_table::*> {
   static void replay(gl_context* ctx, const gl_list_node* operands) {
     [&]<size_t... I>(std::index_sequence<I...>) {
       (ctx->Exec.*Slot)(ctx, read<Arguments>(operands + I)...);
-    }(std::index_sequence_for<Arguments...>());
+    }
+    (std::index_sequence_for<Arguments...>());
   }
 
  private:

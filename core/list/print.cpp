@@ -110,7 +110,8 @@ void print_instruction(gl_opcode opcode, const gl_list_node* operands, GLuint li
       std::printf("CallList %d + offset %d = %d\n", operands->Int, GLint(list_base),
                   GLint(list_base + operands->Int));
       break;
-    default: std::printf("command %d, %d operands\n", GLint(opcode), GLint(INSTRUCTIONS[opcode].Size));
+    default:
+      std::printf("command %d, %d operands\n", GLint(opcode), GLint(INSTRUCTIONS[opcode].Size));
   }
 }
 

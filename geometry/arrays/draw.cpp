@@ -142,7 +142,8 @@ void append_in_eye_space(gl_context* ctx, int64_t first, GLuint count) {
 
 // ---- Whole primitives ----
 
-// Calls append(elements done so far, size) for chunks that each fill up the batch, but for the last.
+// Calls append(elements done so far, size) for chunks that each fill up the batch, but for the
+// last.
 void draw_in_chunks(gl_context* ctx, GLenum mode, GLsizei count, auto append) {
   gl_Begin(ctx, mode);
   for (GLsizei done = 0; done < count;) {
@@ -178,7 +179,8 @@ bool draw_arrays_refused(gl_context* ctx, GLenum mode, GLsizei count) {
 }
 
 bool index_type_refused(gl_context* ctx, GLenum type) {
-  if (type == GL_UNSIGNED_BYTE || type == GL_UNSIGNED_SHORT || type == GL_UNSIGNED_INT) return false;
+  if (type == GL_UNSIGNED_BYTE || type == GL_UNSIGNED_SHORT || type == GL_UNSIGNED_INT)
+    return false;
   return refused(ctx, GL_INVALID_ENUM, "glDrawElements(type)");
 }
 

@@ -69,20 +69,20 @@ struct interleaved_format {
 
 // In the order of the enumerants.
 constexpr interleaved_format INTERLEAVED_FORMATS[] = {
-    {8, 0, {}, {}, {2, 0}},                           // GL_V2F
-    {12, 0, {}, {}, {3, 0}},                          // GL_V3F
-    {12, 0, {4, 0, GL_UNSIGNED_BYTE}, {}, {2, 4}},    // GL_C4UB_V2F
-    {16, 0, {4, 0, GL_UNSIGNED_BYTE}, {}, {3, 4}},    // GL_C4UB_V3F
-    {24, 0, {3, 0}, {}, {3, 12}},                     // GL_C3F_V3F
-    {24, 0, {}, {3, 0}, {3, 12}},                     // GL_N3F_V3F
-    {40, 0, {4, 0}, {3, 16}, {3, 28}},                // GL_C4F_N3F_V3F
-    {20, 2, {}, {}, {3, 8}},                          // GL_T2F_V3F
-    {32, 4, {}, {}, {4, 16}},                         // GL_T4F_V4F
-    {24, 2, {4, 8, GL_UNSIGNED_BYTE}, {}, {3, 12}},   // GL_T2F_C4UB_V3F
-    {32, 2, {3, 8}, {}, {3, 20}},                     // GL_T2F_C3F_V3F
-    {32, 2, {0, 8}, {3, 8}, {3, 20}},                 // GL_T2F_N3F_V3F
-    {48, 2, {4, 8}, {3, 24}, {3, 36}},                // GL_T2F_C4F_N3F_V3F
-    {60, 4, {4, 16}, {3, 32}, {4, 44}},               // GL_T4F_C4F_N3F_V4F
+    {8, 0, {}, {}, {2, 0}},                          // GL_V2F
+    {12, 0, {}, {}, {3, 0}},                         // GL_V3F
+    {12, 0, {4, 0, GL_UNSIGNED_BYTE}, {}, {2, 4}},   // GL_C4UB_V2F
+    {16, 0, {4, 0, GL_UNSIGNED_BYTE}, {}, {3, 4}},   // GL_C4UB_V3F
+    {24, 0, {3, 0}, {}, {3, 12}},                    // GL_C3F_V3F
+    {24, 0, {}, {3, 0}, {3, 12}},                    // GL_N3F_V3F
+    {40, 0, {4, 0}, {3, 16}, {3, 28}},               // GL_C4F_N3F_V3F
+    {20, 2, {}, {}, {3, 8}},                         // GL_T2F_V3F
+    {32, 4, {}, {}, {4, 16}},                        // GL_T4F_V4F
+    {24, 2, {4, 8, GL_UNSIGNED_BYTE}, {}, {3, 12}},  // GL_T2F_C4UB_V3F
+    {32, 2, {3, 8}, {}, {3, 20}},                    // GL_T2F_C3F_V3F
+    {32, 2, {0, 8}, {3, 8}, {3, 20}},                // GL_T2F_N3F_V3F
+    {48, 2, {4, 8}, {3, 24}, {3, 36}},               // GL_T2F_C4F_N3F_V3F
+    {60, 4, {4, 16}, {3, 32}, {4, 44}},              // GL_T4F_C4F_N3F_V4F
 };
 
 // An array that the format lacks is disabled, and keeps its pointer.

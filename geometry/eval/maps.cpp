@@ -83,13 +83,13 @@ GLint map_component_count(GLenum target) {
 void gl_init_eval(gl_context* ctx) {
   constexpr GLfloat defaults[MAP_KINDS][4] = {
       {1, 1, 1, 1},  // colour
-      {1},  // index
-      {0, 0, 1},  // normal
-      {0},  // s
-      {0, 0},  // s, t
-      {0, 0, 0},  // s, t, r
+      {1},           // index
+      {0, 0, 1},     // normal
+      {0},           // s
+      {0, 0},        // s, t
+      {0, 0, 0},     // s, t, r
       {0, 0, 0, 1},  // s, t, r, q
-      {0, 0, 0},  // x, y, z
+      {0, 0, 0},     // x, y, z
       {0, 0, 0, 1},  // x, y, z, w
   };
   for (int kind = 0; kind < MAP_KINDS; ++kind) {

@@ -70,7 +70,12 @@ using gl_clip_interp_func = void (*)(gl_context* ctx, GLuint space, GLuint dst, 
                                      GLuint in, GLuint out);
 
 union gl_list_node;
-struct gl_attrib_node;
+
+// One level of an attribute stack: the copies of the groups in the mask, one after the other.
+struct gl_attrib_node {
+  GLbitfield Mask;
+  owned<GLubyte[]> Copies;
+};
 
 // What the contexts of a share group hold in common. The last of them frees it.
 struct gl_shared_state {
@@ -147,13 +152,13 @@ struct gl_context {
   gl_transform_attrib Transform;
   gl_viewport_attrib Viewport;
   GLuint AttribStackDepth = 0;
-  gl_attrib_node* AttribStack[MAX_ATTRIB_STACK_DEPTH];
+  gl_attrib_node AttribStack[MAX_ATTRIB_STACK_DEPTH];
 
   // ---- Client state ----
   gl_array_attrib Array;
   gl_pixelstore_attrib Pack, Unpack;
   GLuint ClientAttribStackDepth = 0;
-  gl_attrib_node* ClientAttribStack[MAX_CLIENT_ATTRIB_STACK_DEPTH];
+  gl_attrib_node ClientAttribStack[MAX_CLIENT_ATTRIB_STACK_DEPTH];
 
   // ---- State outside every group ----
   GLuint TexCoordSet = 0;                    // the set that glTexCoord and its array address
