@@ -76,26 +76,31 @@ void glColorSubTableEXT(GLenum target, GLsizei start, GLsizei count, GLenum form
 void glTexImage1D(GLenum target, GLint level, GLint internal_format, GLsizei width, GLint border,
                   GLenum format, GLenum type, const void* pixels) {
   if (gl_context* ctx = current_context()) {
-    lend<&api::TexImage1D>(ctx, gl_unpack_teximage(ctx, target, width, 1, 1, format, type, pixels),
-                           target, level, internal_format, width, border, format, type);
+    auto image = gl_unpack_teximage(
+        ctx, {1, target, level, internal_format, {width, 1, 1}, border, format, type}, pixels);
+    lend<&api::TexImage1D>(ctx, std::move(image), target, level, internal_format, width, border,
+                           format, type);
   }
 }
 
 void glTexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width, GLsizei height,
                   GLint border, GLenum format, GLenum type, const void* pixels) {
   if (gl_context* ctx = current_context()) {
-    lend<&api::TexImage2D>(ctx,
-                           gl_unpack_teximage(ctx, target, width, height, 1, format, type, pixels),
-                           target, level, internal_format, width, height, border, format, type);
+    auto image = gl_unpack_teximage(
+        ctx, {2, target, level, internal_format, {width, height, 1}, border, format, type}, pixels);
+    lend<&api::TexImage2D>(ctx, std::move(image), target, level, internal_format, width, height,
+                           border, format, type);
   }
 }
 
 void glTexImage3D(GLenum target, GLint level, GLint internal_format, GLsizei width, GLsizei height,
                   GLsizei depth, GLint border, GLenum format, GLenum type, const void* pixels) {
   if (gl_context* ctx = current_context()) {
-    lend<&api::TexImage3DEXT>(
-        ctx, gl_unpack_teximage(ctx, target, width, height, depth, format, type, pixels), target,
-        level, internal_format, width, height, depth, border, format, type);
+    auto image = gl_unpack_teximage(
+        ctx, {3, target, level, internal_format, {width, height, depth}, border, format, type},
+        pixels);
+    lend<&api::TexImage3DEXT>(ctx, std::move(image), target, level, internal_format, width, height,
+                              depth, border, format, type);
   }
 }
 
