@@ -79,7 +79,7 @@ class fixed_plane {
       : fixed_plane(t, at_lowest, at_middle,
                     gradient<float4>(t, at_highest - at_lowest, at_middle - at_lowest)) {}
 
-  color_ramp ramp_;
+  fixed_ramp ramp_;
 
  private:
   int4 short_step_{};
@@ -108,4 +108,40 @@ class color_plane : public fixed_plane {
     const color_ramp ramp{lifted & (lifted > 0), ramp_.step};
     return skipped ? ramp.from(skipped) : ramp;
   }
+};
+
+// The vertex colours; under flat shading, that of the provoking vertex throughout.
+inline color_plane shading_plane(const triangle& t, const GLubyte colors[][4], GLuint pv) {
+  const bool flat = t.ctx->Light.ShadeModel == GL_FLAT;
+  return {t, [&](GLuint v) { return widen_bytes(colors[flat ? pv : v]); }};
+}
+
+// One set of texture coordinates, correct in perspective. Rows get a projective_ramp.
+class projective_plane {
+ public:
+  projective_plane(const triangle& t, GLuint set)
+      : at_lowest_(projective_coords(*t.ctx->VB, set, t.lowest())),
+        at_middle_(projective_coords(*t.ctx->VB, set, t.middle())),
+        slope_(t, projective_coords(*t.ctx->VB, set, t.highest()) - at_lowest_,
+               at_middle_ - at_lowest_),
+        lowest_(t.lowest()) {}
+
+  const gradient<float4>& slope() const { return slope_; }
+
+  void start_edge(const edge_start& edge) {
+    value_ = (edge.vertex == lowest_ ? at_lowest_ : at_middle_) +
+             (slope_.dx * edge.to_x + slope_.dy * edge.to_y) * (1.0f / FIXED_ONE);
+    short_step_ = slope_.short_step(edge);
+  }
+  void next_row(bool long_step) { value_ += long_step ? short_step_ + slope_.dx : short_step_; }
+  projective_ramp row(GLint, GLint skipped) const { return whole_row().from(skipped); }
+
+ protected:
+  projective_ramp whole_row() const { return {value_, slope_.dx}; }
+
+ private:
+  float4 at_lowest_, at_middle_;
+  gradient<float4> slope_;
+  float4 value_{}, short_step_{};
+  GLuint lowest_;
 };

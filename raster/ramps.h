@@ -1,10 +1,11 @@
-// Depth and colour along a row or a line: a start and a step per pixel, and the loops over them.
+// Attributes along a row or a line: a start and a step per pixel, and the loops over them.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "velk/lanes.h"
-#include "velk/limits.h"
+#include "velk/vertex_buffer.h"
 
 // Whether a vertex can be rasterized: clipping lets NaN through, and in single precision it may end
 // far outside the viewport. The limit keeps the difference of two coordinates within fixed point.
@@ -21,18 +22,41 @@ struct depth_ramp {
   depth_ramp from(GLint pixel) const { return {start + int64_t{pixel} * step, step}; }
 };
 
-// The four channels in fixed point.
-struct color_ramp {
+// Up to four attributes in fixed point.
+struct fixed_ramp {
   int4 start, step;
 
-  color_ramp from(GLint pixel) const {
+  fixed_ramp from(GLint pixel) const {
     return {wrapping_add(start, wrapping_mul(step, pixel)), step};
   }
-
-  // Rounding can carry a channel past 255; packing the bytes limits it at no cost.
-  color_bytes color() const { return saturate_to_bytes(start >> FIXED_SHIFT); }
   void advance() { start = wrapping_add(start, step); }
 };
+
+using color_ramp = fixed_ramp;
+
+// Rounding can carry a channel past 255; packing the bytes limits it at no cost.
+inline color_bytes first_color(color_ramp color) {
+  return saturate_to_bytes(color.start >> FIXED_SHIFT);
+}
+
+// Texture coordinates s, t, r and q, each divided by clip w, which makes them linear in the window.
+// They are running sums: start + i * step would round otherwise, and show other texels.
+struct projective_ramp {
+  float4 start, step;
+
+  projective_ramp from(GLint pixel) const {
+    // Only a vertex that escaped clipping lies further out than a whole viewport.
+    const GLint leap = pixel - MAX_WIDTH;
+    projective_ramp rest{leap > 0 ? start + step * GLfloat(leap) : start, step};
+    for (GLint i = std::min(pixel, MAX_WIDTH); i > 0; --i) rest.advance();
+    return rest;
+  }
+  void advance() { start += step; }
+};
+
+inline float4 projective_coords(const vertex_buffer& vertices, GLuint set, GLuint v) {
+  return load_float4(vertices.TexCoordSets[set][v]) * (1 / vertices.ClipCoord[v][3]);
+}
 
 constexpr GLushort saturate_depth(int64_t depth) {
   return static_cast<GLushort>(clamp_to(depth, 0, DEPTH_SCALE));
@@ -59,7 +83,7 @@ inline void fill_depths(GLint n, depth_ramp z, GLushort depths[]) {
 }
 
 inline void fill_colors(GLint n, color_ramp color, GLubyte rgba[][4]) {
-  for (GLint i = 0; i < n; ++i, color.advance()) store_color(rgba[i], color.color());
+  for (GLint i = 0; i < n; ++i, color.advance()) store_color(rgba[i], first_color(color));
 }
 
 // ---- Rows for those who store pixels themselves ----
@@ -85,7 +109,7 @@ template <class Plot>
   for_each_depth(z, n, [&](GLint i, GLushort depth) {
     if (depth < depths[i]) {
       depths[i] = depth;
-      plot(i, color.color());
+      plot(i, first_color(color));
     }
     color.advance();
   });
@@ -94,5 +118,5 @@ template <class Plot>
 // plot(i, color_bytes)
 template <class Plot>
 [[gnu::always_inline]] inline void shade_row(GLint n, color_ramp color, Plot plot) {
-  for (GLint i = 0; i < n; ++i, color.advance()) plot(i, color.color());
+  for (GLint i = 0; i < n; ++i, color.advance()) plot(i, first_color(color));
 }

@@ -47,6 +47,11 @@ constexpr GLint bounded_floor(GLfloat x) {
   return truncated - (GLfloat(truncated) > x);
 }
 
+constexpr GLint floor_to_int(GLfloat value) {
+  const GLint truncated = to_int(value);
+  return truncated - (GLfloat(truncated) > value && truncated != INT32_MIN);
+}
+
 // For colour indexes and names: a negative value wraps, so -2.9 gives the bits of -2.
 constexpr GLuint to_index(std::floating_point auto value) {
   return static_cast<GLuint>(truncate_to<int64_t>(value));

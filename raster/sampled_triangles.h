@@ -1,0 +1,13 @@
+// Triangles for any texture: they leave the sampling to the span writers.
+#pragma once
+
+#include "velk/context.h"
+
+// Unit 0 alone. `spec` adds the separate specular colour, `mipmap` a level of detail.
+void sampled_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);
+void spec_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);
+void mipmap_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);
+void mipmap_spec_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);
+
+// Both units, always with a level of detail and never with a separate specular colour.
+void multi_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);
