@@ -35,7 +35,7 @@ void draw_coverage_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   line_stepper at = line_between(vertices, va, vb);
   const GLint steps = at.steps();
   if (steps == 0 || clip_box_is_empty(buffer)) return;
-  begin_painting<Paint>(ctx, {});
+  begin_painting<Paint>(ctx, fragment{});
 
   // Across the line the position is not rounded to pixels.
   const bool x_major = at.x_major();

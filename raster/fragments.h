@@ -11,10 +11,10 @@
 enum class paint { mono_color, mono_index, color, index };
 
 struct fragment {
-  GLushort z;
-  color_bytes color;
-  GLuint index;
-  float4 coords;  // s, t and r, already divided by q
+  GLushort z = 0;
+  color_bytes color{};
+  GLuint index = 0;
+  float4 coords = float4{};  // s, t and r, already divided by q
 };
 
 inline void flush_if_crowded(gl_context* ctx) {
@@ -40,7 +40,7 @@ void begin_painting(gl_context* ctx, const fragment& first) {
 
 // A fragment with the colour and index of a vertex.
 inline fragment painted_like(const vertex_buffer& vertices, GLuint v) {
-  return {0, std::to_array(vertices.Color[v]), vertices.Index[v], {}};
+  return fragment{.color = std::to_array(vertices.Color[v]), .index = vertices.Index[v]};
 }
 
 // Stores what the paint needs. Any number may be appended: a full buffer is flushed.

@@ -51,7 +51,7 @@ class line_fragments {
   }
 
   fragment at_depth(GLushort z) const {
-    fragment f{z, first_color(colors_), indexes_.index(), {}};
+    fragment f{z, first_color(colors_), indexes_.index()};
     if constexpr (Textured) f.coords = coords_.start * (1 / coords_.start[3]);
     return f;
   }

@@ -61,7 +61,7 @@ fragment fragment_of(const gl_context* ctx, GLuint v) {
 template <paint Paint>
 void draw_pixels(gl_context* ctx, GLuint first, GLuint last) {
   const vertex_buffer& vertices = *ctx->VB;
-  begin_painting<Paint>(ctx, {});
+  begin_painting<Paint>(ctx, fragment{});
   for (GLuint v = first; v <= last; ++v) {
     if (!is_visible(vertices, v)) continue;
     const GLfloat* at = vertices.WinCoord[v];
