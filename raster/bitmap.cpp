@@ -10,9 +10,6 @@
 
 namespace {
 
-// The rows of an unpacked bitmap.
-constexpr gl_pixelstore_attrib tight_packing{.Alignment = 1};
-
 struct placed_bitmap {
   GLint x, y;  // of the lower left pixel
   GLsizei width, height;
@@ -38,17 +35,17 @@ void append_set_bits(gl_context* ctx, const placed_bitmap& bitmap) {
   const auto last = [](GLint first, GLsizei size) {
     return saturate_to_int(int64_t{first} + size - 1);
   };
-  const pixel_box box =
-      pixel_box{bitmap.x, last(bitmap.x, bitmap.width), bitmap.y, last(bitmap.y, bitmap.height)}
-          .cut_to_clip_box(*ctx->Buffer);
+  const pixel_box box = cut_to_clip_box(
+      {bitmap.x, last(bitmap.x, bitmap.width), bitmap.y, last(bitmap.y, bitmap.height)},
+      *ctx->Buffer);
   const GLint flip = bitmap.packing->LsbFirst ? 0 : 7;
 
-  for (GLint y = box.bottom; y <= box.top; ++y) {
+  for (GLint y = box.Ymin; y <= box.Ymax; ++y) {
     const GLubyte* row =
         gl_pixel_addr_in_image(bitmap.packing, bitmap.bits, bitmap.width, bitmap.height,
                                GL_COLOR_INDEX, GL_BITMAP, 0, y - bitmap.y, 0);
     if (!row) break;
-    for (GLint x = box.left; x <= box.right; ++x) {
+    for (GLint x = box.Xmin; x <= box.Xmax; ++x) {
       const GLint column = x - bitmap.x;
       if (row[column >> 3] >> ((column & 7) ^ flip) & 1)
         append_fragment<Paint, Textured>(ctx, x, y, f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fragment/pixel_buffer.h"
+#include "fragment/positions.h"
 #include "velk/lanes.h"
 
 // Where fragments get their colour. A batch is all mono or not at all.
@@ -62,12 +63,7 @@ void append_fragment(gl_context* ctx, GLint x, GLint y, const fragment& f) {
   }
 }
 
-// Inclusive.
-struct pixel_box {
-  GLint left, right, bottom, top;
-
-  pixel_box cut_to_clip_box(const gl_framebuffer& buffer) const {
-    return {std::max(left, buffer.Xmin), std::min(right, buffer.Xmax),
-            std::max(bottom, buffer.Ymin), std::min(top, buffer.Ymax)};
-  }
-};
+inline pixel_box cut_to_clip_box(pixel_box box, const gl_framebuffer& buffer) {
+  return {std::max(box.Xmin, buffer.Xmin), std::min(box.Xmax, buffer.Xmax),
+          std::max(box.Ymin, buffer.Ymin), std::min(box.Ymax, buffer.Ymax)};
+}

@@ -40,7 +40,7 @@ GLubyte faded(GLint alpha, GLfloat fade) { return GLubyte(to_int(fade * GLfloat(
 
 // Attenuation can ask for any size.
 pixel_box bounded(const gl_context* ctx, pixel_box box, GLfloat size) {
-  return size > MAX_POINT_SIZE ? box.cut_to_clip_box(*ctx->Buffer) : box;
+  return size > MAX_POINT_SIZE ? cut_to_clip_box(box, *ctx->Buffer) : box;
 }
 
 // ---- Shapes ----
@@ -82,8 +82,8 @@ void draw_square(gl_context* ctx, GLuint v, point_extent extent) {
   const GLint bottom = to_int(ctx->VB->WinCoord[v][1]) - side / 2;
   const pixel_box box =
       bounded(ctx, {left, left + (side - 1), bottom, bottom + (side - 1)}, extent.size);
-  for (GLint y = box.bottom; y <= box.top; ++y) {
-    for (GLint x = box.left; x <= box.right; ++x) append_fragment<Paint, Textured>(ctx, x, y, f);
+  for (GLint y = box.Ymin; y <= box.Ymax; ++y) {
+    for (GLint x = box.Xmin; x <= box.Xmax; ++x) append_fragment<Paint, Textured>(ctx, x, y, f);
   }
 }
 
@@ -105,8 +105,8 @@ void draw_disc(gl_context* ctx, GLuint v, point_extent extent) {
   const pixel_box box = bounded(
       ctx, {to_int(cx - radius), to_int(cx + radius), to_int(cy - radius), to_int(cy + radius)},
       extent.size);
-  for (GLint y = box.bottom; y <= box.top; ++y) {
-    for (GLint x = box.left; x <= box.right; ++x) {
+  for (GLint y = box.Ymin; y <= box.Ymax; ++y) {
+    for (GLint x = box.Xmin; x <= box.Xmax; ++x) {
       const GLfloat dx = GLfloat(x) - cx, dy = GLfloat(y) - cy;
       const GLfloat distance = dx * dx + dy * dy;
       if (distance >= outer) continue;
