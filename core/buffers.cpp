@@ -54,6 +54,18 @@ void gl_ReadBuffer(gl_context* ctx, GLenum mode) {
   ctx->NewState |= NEW_RASTEROPS;
 }
 
+void gl_alloc_missing_planes(gl_context* ctx) {
+  const gl_visual& visual = *ctx->Visual;
+  const gl_framebuffer& buffer = *ctx->Buffer;
+  if (visual.DepthBits > 0 && !buffer.DepthBuffer) ctx->Driver.AllocDepthBuffer(ctx);
+  if (visual.StencilBits > 0 && !buffer.StencilBuffer) gl_alloc_stencil_buffer(ctx);
+  if (visual.AccumBits > 0 && !buffer.AccumBuffer) gl_alloc_accum_buffer(ctx);
+  if ((visual.SWFrontAlpha && !buffer.FrontAlphaBuffer) ||
+      (visual.SWBackAlpha && !buffer.BackAlphaBuffer)) {
+    gl_alloc_alpha_buffers(ctx);
+  }
+}
+
 void gl_follow_buffer_size(gl_context* ctx) {
   GLuint width = 0, height = 0;
   ctx->Driver.GetBufferSize(ctx, &width, &height);
@@ -64,11 +76,14 @@ void gl_follow_buffer_size(gl_context* ctx) {
   buffer.Width = saturate_to_int(width);
   buffer.Height = saturate_to_int(height);
 
-  const gl_visual& visual = *ctx->Visual;
-  if (visual.DepthBits > 0) ctx->Driver.AllocDepthBuffer(ctx);
-  if (visual.StencilBits > 0) gl_alloc_stencil_buffer(ctx);
-  if (visual.AccumBits > 0) gl_alloc_accum_buffer(ctx);
-  if (visual.SWFrontAlpha || visual.SWBackAlpha) gl_alloc_alpha_buffers(ctx);
+  // Planes that only another context uses would be left at the old size.
+  buffer.DepthBuffer.reset();
+  buffer.StencilBuffer.reset();
+  buffer.AccumBuffer.reset();
+  buffer.FrontAlphaBuffer.reset();
+  buffer.BackAlphaBuffer.reset();
+  buffer.AlphaBuffer = nullptr;
+  gl_alloc_missing_planes(ctx);
 }
 
 void gl_ResizeBuffersVELK(gl_context* ctx) {

@@ -9,3 +9,6 @@ void gl_ReadBuffer(gl_context* ctx, GLenum mode);
 // gl_ResizeBuffersVELK for a driver whose drawable has changed, which cannot be refused even
 // between glBegin and glEnd. The caller validates before anything more is drawn.
 void gl_follow_buffer_size(gl_context* ctx);
+
+// For a framebuffer that may so far have served only contexts of a poorer visual.
+void gl_alloc_missing_planes(gl_context* ctx);

@@ -1,0 +1,88 @@
+// The two places where finished pixels go: the server, and the back image. Both take GL window
+// coordinates, and ask `pixel(i)` for the X pixel of fragment i.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+
+#include "X/image_rows.h"
+#include "X/records.h"
+
+// Calls visit(first, end) for each stretch of set mask bytes. A null mask is one stretch.
+inline void for_each_run(GLint n, const GLubyte mask[], auto visit) {
+  for (GLint first = 0; first < n; ++first) {
+    if (mask && !mask[first]) continue;
+    const void* gap = mask ? std::memchr(mask + first, 0, n - first) : nullptr;
+    const GLint end = gap ? static_cast<const GLubyte*>(gap) - mask : n;
+    visit(first, end);
+    first = end;
+  }
+}
+
+class server_target {
+ public:
+  explicit server_target(const xvelk_buffer& buffer) : buffer_(buffer) {}
+
+  // One request for each run, or each MAX_WIDTH pixels of it.
+  void span(GLint n, GLint x, GLint y, const GLubyte mask[], auto pixel) const {
+    for_each_run(n, mask, [&](GLint first, GLint end) {
+      for (GLint start = first; start < end; start += MAX_WIDTH) {
+        uint32_t pixels[MAX_WIDTH];
+        const GLint count = std::min(end - start, MAX_WIDTH);
+        for (GLint i = 0; i < count; ++i) pixels[i] = pixel(start + i);
+        put_row(count, x + start, y, pixels);
+      }
+    });
+  }
+
+  void pixels(GLint n, const GLint x[], const GLint y[], const GLubyte mask[], auto pixel) const {
+    for (GLint i = 0; i < n; ++i) {
+      if (!mask[i]) continue;
+      XSetForeground(buffer_.display, buffer_.pixel_gc, pixel(i));
+      XDrawPoint(buffer_.display, buffer_.draw_target, buffer_.pixel_gc, x[i],
+                 x_row(buffer_, y[i]));
+    }
+  }
+
+ private:
+  void put_row(GLint n, GLint x, GLint y, const uint32_t values[]) const {
+    XImage& image = *buffer_.row_image;
+    with_row_type<ALL_DIRECT_BITS>(image, [&]<class Row>() {
+      const Row row(image, 0);
+      for (GLint i = 0; i < n; ++i) row.put(i, values[i]);
+    });
+    XPutImage(buffer_.display, buffer_.draw_target, buffer_.pixel_gc, &image, 0, 0, x,
+              x_row(buffer_, y), n, 1);
+  }
+
+  const xvelk_buffer& buffer_;
+};
+
+// A span leaves the bits of SpanKeeps as they were.
+template <class Row, uint32_t SpanKeeps = 0>
+class image_target {
+ public:
+  explicit image_target(const xvelk_buffer& buffer)
+      : image_(*buffer.back_image), bottom_(x_row(buffer, 0)) {}
+
+  Row row(GLint y) const { return Row(image_, bottom_ - y); }
+
+  void span(GLint n, GLint x, GLint y, const GLubyte mask[], auto pixel) const {
+    for_each_run(n, mask, [=, this](GLint first, GLint end) {
+      const Row units = row(y);
+      for (GLint i = first; i < end; ++i) {
+        const uint32_t kept = SpanKeeps ? units.get(x + i) & SpanKeeps : 0;
+        units.put(x + i, kept | pixel(i));
+      }
+    });
+  }
+
+  void pixels(GLint n, const GLint x[], const GLint y[], const GLubyte mask[], auto pixel) const {
+    for (GLint i = 0; i < n; ++i)
+      if (mask[i]) row(y[i]).put(x[i], pixel(i));
+  }
+
+ private:
+  XImage& image_;
+  GLint bottom_;
+};
