@@ -1,6 +1,8 @@
-// The state of lights and materials.
+// The state of the lights and the light model, and what shading derives from it.
 #pragma once
 
+#include "geometry/material.h"
+#include "geometry/vec4.h"
 #include "velk/context.h"
 
 void gl_ShadeModel(gl_context* ctx, GLenum mode);
@@ -8,15 +10,16 @@ void gl_Lightfv(gl_context* ctx, GLenum light, GLenum pname, const GLfloat* para
 void gl_GetLightfv(gl_context* ctx, GLenum light, GLenum pname, GLfloat* params);
 void gl_GetLightiv(gl_context* ctx, GLenum light, GLenum pname, GLint* params);
 void gl_LightModelfv(gl_context* ctx, GLenum pname, const GLfloat* params);
-void gl_ColorMaterial(gl_context* ctx, GLenum face, GLenum mode);
-void gl_Materialfv(gl_context* ctx, GLenum face, GLenum pname, const GLfloat* params);
-void gl_GetMaterialfv(gl_context* ctx, GLenum face, GLenum pname, GLfloat* params);
-void gl_GetMaterialiv(gl_context* ctx, GLenum face, GLenum pname, GLint* params);
 
-void gl_set_material(gl_context* ctx, GLuint bitmask, const GLfloat* params);
-
-// Gives a byte colour to the material attributes that follow the current colour.
-void gl_set_color_material(gl_context* ctx, const GLubyte color[4]);
 void gl_compute_spot_exp_table(gl_light* light);
-void gl_compute_material_shine_table(gl_material* material);
+
+// Brings the derived members of ctx->Light up to date, if lighting is on.
 void gl_update_lighting(gl_context* ctx);
+
+inline constexpr vec4 TOWARD_DISTANT_VIEWER = {0, 0, 1, 0};
+
+// x, y and z scaled to length 1, unless they are too short to have a direction.
+inline vec4 direction_of(vec4 v) {
+  const GLfloat length = length3(v);
+  return length > 0.0001f ? v / length : v;
+}

@@ -1,6 +1,7 @@
 // The matrix commands and their stacks.
 #pragma once
 
+#include "geometry/matrix_math.h"
 #include "velk/context.h"
 
 void gl_MatrixMode(gl_context* ctx, GLenum mode);
@@ -17,4 +18,6 @@ void gl_Frustum(gl_context* ctx, GLdouble left, GLdouble right, GLdouble bottom,
 void gl_Ortho(gl_context* ctx, GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
               GLdouble z_near, GLdouble z_far);
 
-gl_matrix gl_rotation_matrix(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
+// Bring the type of a matrix up to date. The modelview's function is in velk/upcalls.h.
+void gl_analyze_projection_matrix(gl_context* ctx);
+void gl_analyze_texture_matrix(gl_context* ctx);

@@ -1,4 +1,4 @@
-// The kernels that carry runs of points and normals through a matrix. All are exported.
+// The kernels that carry runs of points and normals through a matrix.
 #pragma once
 
 #include "velk/context.h"
@@ -20,3 +20,10 @@ VELK_EXPORT void gl_transform_points3(gl_context* ctx, GLuint n, GLuint stride, 
                                       GLfloat out[][4]);
 VELK_EXPORT void gl_transform_points4(gl_context* ctx, GLuint n, GLuint stride, const GLfloat* in,
                                       GLfloat out[][4]);
+
+// The same for the rows of the vertex buffer. The first form requires every w to be 1.
+void transform_points3(const gl_context* ctx, GLuint n, const GLfloat in[][4], GLfloat out[][4]);
+void transform_points4(const gl_context* ctx, GLuint n, const GLfloat in[][4], GLfloat out[][4]);
+
+// Through the analysed texture matrix of the unit, in place.
+void transform_texcoords(const gl_context* ctx, GLuint n, GLfloat texcoord[][4], GLuint unit);

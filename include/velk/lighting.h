@@ -8,6 +8,12 @@
 inline constexpr int SPOT_TABLE_SIZE = 512;
 inline constexpr int SHININESS_TABLE_SIZE = 200;
 
+inline constexpr GLfloat NO_SPOT = 180;  // the cutoff of a light that shines all around
+
+// The sides of a polygon, which index the materials.
+inline constexpr GLuint FRONT_SIDE = 0, BACK_SIDE = 1;
+
+// A back bit is its front bit shifted left by BACK_SIDE.
 inline constexpr GLuint MATERIAL_FRONT_AMBIENT = 0x001;
 inline constexpr GLuint MATERIAL_BACK_AMBIENT = 0x002;
 inline constexpr GLuint MATERIAL_FRONT_DIFFUSE = 0x004;
@@ -30,7 +36,7 @@ struct gl_light {
   GLfloat EyePosition[4] = {0, 0, 1, 0};
   GLfloat EyeDirection[4] = {0, 0, -1, 0};
   GLfloat SpotExponent = 0;
-  GLfloat SpotCutoff = 180;  // degrees; 180 is no spot
+  GLfloat SpotCutoff = NO_SPOT;  // degrees
   GLfloat CosCutoff = -1;
   GLfloat ConstantAttenuation = 1;
   GLfloat LinearAttenuation = 0;
@@ -39,14 +45,13 @@ struct gl_light {
 
   GLfloat SpotTable[SPOT_TABLE_SIZE][2];  // cosine ^ SpotExponent, and the step to the next row
 
-  // Derived by gl_update_lighting. The products are indexed by face.
+  // Derived by gl_update_lighting. The products are indexed by side, and their alpha is unused.
   gl_light* NextEnabled;
   GLfloat UnitDirection[3];
   GLfloat HalfVector[3];
   GLfloat UnitSpotDirection[3];
-  GLfloat AmbientProduct[2][3];
-  GLfloat DiffuseProduct[2][3];
-  GLfloat SpecularProduct[2][3];
+  GLfloat DiffuseProduct[2][4];
+  GLfloat SpecularProduct[2][4];
   GLfloat DiffuseIntensity, SpecularIntensity;  // for colour-index lighting
 };
 
@@ -64,7 +69,7 @@ struct gl_material_values {
   GLfloat Specular[4] = {0, 0, 0, 1};
   GLfloat Emission[4] = {0, 0, 0, 1};
   GLfloat Shininess = 0;
-  GLfloat AmbientIndex = 0, DiffuseIndex = 1, SpecularIndex = 1;
+  GLfloat Indexes[3] = {0, 1, 1};  // ambient, diffuse, specular
 };
 
 struct gl_material : gl_material_values {

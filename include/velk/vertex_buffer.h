@@ -10,6 +10,8 @@
 inline constexpr GLubyte CLIP_RIGHT = 0x01, CLIP_LEFT = 0x02, CLIP_TOP = 0x04, CLIP_BOTTOM = 0x08;
 inline constexpr GLubyte CLIP_NEAR = 0x10, CLIP_FAR = 0x20, CLIP_USER = 0x40;
 inline constexpr GLubyte CLIP_VIEW_ALL = 0x3F;
+// A NaN or infinite clip coordinate. Such a vertex cannot be clipped, so its primitives are dropped.
+inline constexpr GLubyte CLIP_NOT_FINITE = 0x80;
 
 inline constexpr GLuint VERTEX_SIZE_XYZ = 2, VERTEX_SIZE_XYZW = 4;
 
@@ -34,10 +36,10 @@ struct vertex_buffer {
   bool EdgeFlag[VB_SIZE];
   GLubyte ClipCode[VB_SIZE];
   GLubyte ClipCodeOr = 0;
-  GLubyte ClipCodeAnd = CLIP_VIEW_ALL;
+  GLubyte ClipCodeAnd = CLIP_VIEW_ALL;  // not 0 after the clip test: none of the batch can be seen
 
   GLuint FirstNew;  // the slots below were carried over from the previous batch
-  GLuint Count;
+  GLuint Count;     // means nothing outside glBegin and glEnd
   GLuint NextClipSlot;
   GLuint VertexSize = VERTEX_SIZE_XYZ;  // until a vertex brings its own w
 
@@ -49,3 +51,11 @@ struct vertex_buffer {
   GLuint MaterialChanges[VB_SIZE];
   gl_material_values Materials[VB_SIZE][2];
 };
+
+// Points the rasterizers at the colours of one side.
+inline void show_side(vertex_buffer& vb, GLuint side) {
+  const bool back = side == BACK_SIDE;
+  vb.Color = back ? vb.BackColor : vb.FrontColor;
+  vb.Specular = back ? vb.BackSpecular : vb.FrontSpecular;
+  vb.Index = back ? vb.BackIndex : vb.FrontIndex;
+}

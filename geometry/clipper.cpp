@@ -1,0 +1,157 @@
+#include "geometry/clipper.h"
+
+#include <algorithm>
+
+#include "geometry/clip.h"
+#include "geometry/clip_codes.h"
+#include "geometry/matrix_math.h"
+#include "geometry/viewport.h"
+
+namespace {
+
+// A face of the view volume, in clip coordinates: the points with Sign x coordinate <= w.
+struct view_plane {
+  static constexpr GLuint SPACE = SPACE_CLIP;
+  int Axis;
+  GLfloat Sign;
+
+  static auto& coords(vertex_buffer& vb) { return vb.ClipCoord; }
+  GLfloat distance(const GLfloat point[4]) const { return point[3] - Sign * point[Axis]; }
+  bool contains(const GLfloat point[4]) const { return distance(point) >= 0; }
+
+  GLfloat crossing(const GLfloat in[4], const GLfloat out[4]) const {
+    return distance(in) / (distance(in) - distance(out));
+  }
+
+  // A corner that lies on the plane is its own crossing, and is not repeated.
+  static bool makes_corner(GLfloat t) { return t > 0; }
+
+  // Polygons that share the edge of the viewport must end on it exactly.
+  void snap(GLfloat point[4]) const { point[Axis] = Sign * point[3]; }
+};
+
+constexpr view_plane VIEW_PLANES[] = {{0, 1}, {0, -1}, {1, 1}, {1, -1}, {2, 1}, {2, -1}};
+
+// A plane of glClipPlane, in eye coordinates.
+struct user_plane {
+  static constexpr GLuint SPACE = SPACE_EYE;
+  vec4 Equation;
+
+  static auto& coords(vertex_buffer& vb) { return vb.EyeCoord; }
+  GLfloat distance(const GLfloat point[4]) const { return dot4(load4(point), Equation); }
+  bool contains(const GLfloat point[4]) const { return !outside_user_plane(distance(point)); }
+
+  // The tolerance lets `in` lie just outside, where the true crossing is off the segment.
+  GLfloat crossing(const GLfloat in[4], const GLfloat out[4]) const {
+    const GLfloat approach = dot4(Equation, load4(out) - load4(in));
+    return approach == 0 ? 0 : clamp01(-distance(in) / approach);
+  }
+
+  static bool makes_corner(GLfloat) { return true; }
+  void snap(GLfloat[4]) const {}
+};
+
+// Always from the inside end, so that two primitives cut a shared edge at the same point.
+template <class Plane>
+GLuint make_vertex(gl_context* ctx, GLfloat t, GLuint in, GLuint out) {
+  auto& coords = Plane::coords(*ctx->VB);
+  const GLuint slot = ctx->VB->NextClipSlot++;
+  store4(coords[slot], lerp(t, load4(coords[in]), load4(coords[out])));
+  if (ctx->ClipMask) ctx->ClipInterpFunc(ctx, Plane::SPACE, slot, t, in, out);
+  return slot;
+}
+
+template <class Plane>
+bool cut_line(gl_context* ctx, const Plane& plane, GLuint* va, GLuint* vb) {
+  const auto& coords = Plane::coords(*ctx->VB);
+  const bool a_inside = plane.contains(coords[*va]);
+  if (a_inside == plane.contains(coords[*vb])) return a_inside;
+  const GLuint in = a_inside ? *va : *vb;
+  GLuint& out = a_inside ? *vb : *va;
+  out = make_vertex<Plane>(ctx, plane.crossing(coords[in], coords[out]), in, out);
+  return true;
+}
+
+// One pass of Sutherland and Hodgman's algorithm. Returns the new length of the list, or 0.
+template <class Plane>
+GLuint cut_polygon(gl_context* ctx, const Plane& plane, GLuint n, GLuint list[VB_SIZE]) {
+  vertex_buffer& vb = *ctx->VB;
+  const auto& coords = Plane::coords(vb);
+  const auto inside = [&](GLuint slot) { return plane.contains(coords[slot]); };
+  if (std::all_of(list, list + n, inside)) return n;
+
+  GLuint kept[VB_SIZE];  // no slot enters it twice
+  GLuint count = 0;
+  GLuint previous = list[n - 1];
+  bool previous_inside = inside(previous);
+  for (GLuint i = 0; i < n; i++) {
+    const GLuint current = list[i];
+    const bool current_inside = inside(current);
+    if (current_inside != previous_inside) {
+      const GLuint in = current_inside ? current : previous;
+      const GLuint out = current_inside ? previous : current;
+      const GLfloat t = plane.crossing(coords[in], coords[out]);
+      if (Plane::makes_corner(t)) {
+        if (vb.NextClipSlot == VB_SIZE) return 0;
+        const GLuint corner = make_vertex<Plane>(ctx, t, in, out);
+        plane.snap(Plane::coords(vb)[corner]);
+        vb.EdgeFlag[corner] = vb.EdgeFlag[previous];
+        kept[count++] = corner;
+      }
+    }
+    if (current_inside) kept[count++] = current;
+    previous = current;
+    previous_inside = current_inside;
+  }
+  if (count < 3) return 0;
+  std::copy_n(kept, count, list);
+  return count;
+}
+
+// Offers `cut` the user planes and then the view volume, for as long as it answers true.
+bool cut_to_all_planes(gl_context* ctx, auto cut) {
+  vertex_buffer& vb = *ctx->VB;
+  vb.NextClipSlot = VB_BATCH;
+  if (ctx->Transform.AnyClip) {
+    for (int p = 0; p < MAX_CLIP_PLANES; p++) {
+      if (!ctx->Transform.ClipEnabled[p]) continue;
+      if (!cut(user_plane{load4(ctx->Transform.ClipEquation[p])})) return false;
+    }
+    const matrix_columns projection(ctx->ProjectionMatrix);
+    for (GLuint slot = VB_BATCH; slot < vb.NextClipSlot; slot++)
+      store4(vb.ClipCoord[slot], projection * load4(vb.EyeCoord[slot]));
+  }
+  if (!std::all_of(std::begin(VIEW_PLANES), std::end(VIEW_PLANES), cut)) return false;
+
+  // Ends near the largest float overflow on the way.
+  return std::all_of(vb.ClipCoord + VB_BATCH, vb.ClipCoord + vb.NextClipSlot,
+                     [](const GLfloat* clip) { return is_finite(load4(clip)); });
+}
+
+void map_clipped_vertices(gl_context* ctx, GLuint start, GLuint end) {
+  vertex_buffer& vb = *ctx->VB;
+  const window_mapping mapping(ctx->Viewport);
+  for (GLuint slot = start; slot < end; slot++)
+    store3(vb.WinCoord[slot], mapping.of_clipped_vertex(load4(vb.ClipCoord[slot])));
+  if (ctx->Driver.SetupVertices && start < end) ctx->Driver.SetupVertices(ctx, start, end);
+}
+
+}  // namespace
+
+bool clip_line(gl_context* ctx, GLuint* va, GLuint* vb) {
+  if (!cut_to_all_planes(ctx, [&](const auto& plane) { return cut_line(ctx, plane, va, vb); }))
+    return false;
+  map_clipped_vertices(ctx, *va, *va + 1);
+  map_clipped_vertices(ctx, *vb, *vb + 1);
+  return true;
+}
+
+GLuint clip_polygon(gl_context* ctx, GLuint n, GLuint list[VB_SIZE]) {
+  const auto cut = [&](const auto& plane) {
+    n = cut_polygon(ctx, plane, n, list);
+    return n > 0;
+  };
+  if (!cut_to_all_planes(ctx, cut)) return 0;
+  map_clipped_vertices(ctx, VB_BATCH, ctx->VB->NextClipSlot);
+  return n;
+}
