@@ -161,8 +161,8 @@ void gl_update_state(gl_context* ctx) {
     ctx->MutablePixels = fragments_change_color(ctx);
     gl_set_depth_functions(ctx);
   }
+  if (changed & (NEW_LIGHTING | NEW_RASTEROPS | NEW_POLYGON)) update_clip_mask(ctx);
   if (changed & (NEW_LIGHTING | NEW_RASTEROPS)) {
-    update_clip_mask(ctx);
     ctx->MonoPixels =
         ctx->Light.ShadeModel != GL_SMOOTH && !ctx->Light.Enabled && !ctx->MutablePixels;
   }

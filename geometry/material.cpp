@@ -172,6 +172,5 @@ void gl_GetMaterialiv(gl_context* ctx, GLenum face, GLenum pname, GLint* params)
   const auto values = queried_values(
       ctx, face, pname, {"glGetMaterialiv", "glGetMaterialiv(face)", "glGetMaterialiv(pname)"});
   const bool color = front_bits(pname) & COLOR_BITS;
-  for (GLfloat value : values)
-    *params++ = color ? color_to_int(value) : to_int(std::round(value));
+  for (GLfloat value : values) *params++ = color ? color_to_int(value) : to_int(std::round(value));
 }

@@ -86,18 +86,21 @@ void shade_rgba(gl_light_attrib& lighting, GLuint side, GLuint n, const GLfloat 
 
   for (size_t i = 0; i < n; i++) {
     vec4 color = base, highlights = {};
-    for_each_light(lighting, side, eye[i], normal[i], [&](const gl_light& light, light_terms terms) {
-      vec4 share = load4(light.Ambient) * load4(material.Ambient);
-      if (terms.Diffuse > 0) share += terms.Diffuse * load4(light.Diffuse) * load4(material.Diffuse);
-      if (terms.Specular >= NEGLIGIBLE_POWER) {
-        const vec4 highlight = terms.Specular * load4(light.Specular) * load4(material.Specular);
-        if (SeparateSpecular)
-          highlights += highlight * terms.Strength;
-        else
-          share += highlight;
-      }
-      color += share * terms.Strength;
-    });
+    for_each_light(lighting, side, eye[i], normal[i],
+                   [&](const gl_light& light, light_terms terms) {
+                     vec4 share = load4(light.Ambient) * load4(material.Ambient);
+                     if (terms.Diffuse > 0)
+                       share += terms.Diffuse * load4(light.Diffuse) * load4(material.Diffuse);
+                     if (terms.Specular >= NEGLIGIBLE_POWER) {
+                       const vec4 highlight =
+                           terms.Specular * load4(light.Specular) * load4(material.Specular);
+                       if (SeparateSpecular)
+                         highlights += highlight * terms.Strength;
+                       else
+                         share += highlight;
+                     }
+                     color += share * terms.Strength;
+                   });
     store_color(rgba[i], color);
     rgba[i][3] = alpha;
     if (SeparateSpecular) {
@@ -117,7 +120,9 @@ struct distant_light {
       : Diffuse(load4(light.DiffuseProduct[side])), Specular(load4(light.SpecularProduct[side])) {
     // Turning the light around is the same as turning every normal around.
     const GLfloat sign = side == BACK_SIDE ? -1 : 1;
-    const auto axis = [&](int c) { return sign * vec4{light.UnitDirection[c], light.HalfVector[c]}; };
+    const auto axis = [&](int c) {
+      return sign * vec4{light.UnitDirection[c], light.HalfVector[c]};
+    };
     ByX = axis(0);
     ByY = axis(1);
     ByZ = axis(2);

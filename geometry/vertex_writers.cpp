@@ -112,7 +112,7 @@ void gl_eval_vertex(gl_context* ctx, const GLfloat vertex[4], const GLfloat norm
   copy_array(vb.Normal[n], normal);
   copy_array(vb.FrontColor[n], color);
   vb.FrontIndex[n] = index;
-  if (ctx->Light.ColorMaterialEnabled && (ctx->Eval.Map1[MAP_COLOR_4] || ctx->Eval.Map2[MAP_COLOR_4]))
+  if (ctx->Light.ColorMaterialEnabled && (ctx->Eval.Map1[MAP_COLOR4] || ctx->Eval.Map2[MAP_COLOR4]))
     gl_set_color_material(ctx, color);
   count_vertex(ctx, vb, n);
 }

@@ -123,6 +123,6 @@ void gl_xform_normals_3fv(GLuint n, GLfloat out[][3], const GLfloat m[16], const
 void gl_transform_vector(GLfloat out[4], const GLfloat in[4], const GLfloat m[16]) {
   const vec4 row = load4(in);
   const matrix_columns matrix(m);
-  store4(out, vec4{dot4(row, matrix.X), dot4(row, matrix.Y), dot4(row, matrix.Z),
-                   dot4(row, matrix.W)});
+  store4(out,
+         vec4{dot4(row, matrix.X), dot4(row, matrix.Y), dot4(row, matrix.Z), dot4(row, matrix.W)});
 }

@@ -10,7 +10,8 @@
 inline constexpr GLubyte CLIP_RIGHT = 0x01, CLIP_LEFT = 0x02, CLIP_TOP = 0x04, CLIP_BOTTOM = 0x08;
 inline constexpr GLubyte CLIP_NEAR = 0x10, CLIP_FAR = 0x20, CLIP_USER = 0x40;
 inline constexpr GLubyte CLIP_VIEW_ALL = 0x3F;
-// A NaN or infinite clip coordinate. Such a vertex cannot be clipped, so its primitives are dropped.
+// A NaN or infinite clip coordinate. Such a vertex cannot be clipped, so its primitives are
+// dropped.
 inline constexpr GLubyte CLIP_NOT_FINITE = 0x80;
 
 inline constexpr GLuint VERTEX_SIZE_XYZ = 2, VERTEX_SIZE_XYZW = 4;
