@@ -20,7 +20,8 @@ void blend_alpha_fast(gl_context*, GLuint n, const GLubyte mask[], GLubyte rgba[
     const GLuint even = (s & EVEN_BYTES) * alpha + (d & EVEN_BYTES) * rest;
     const GLuint odd = (s >> 8 & EVEN_BYTES) * alpha + (d >> 8 & EVEN_BYTES) * rest;
     const GLuint mixed = alpha == 0 ? d : merge_bits(EVEN_BYTES, even >> 8, odd);
-    store(rgba[i], (mask[i] != 0) & (alpha != 255) ? mixed : s);
+    const bool unchanged = (mask[i] == 0) | (alpha == 255);
+    store(rgba[i], unchanged ? s : mixed);
   }
 }
 
