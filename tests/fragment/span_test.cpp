@@ -190,6 +190,7 @@ TEST(PixelBuffer, FlushesAFullBatchThroughEveryOperation) {
   for (int i = 0; i < PB_SIZE; ++i) {
     pb.X[i] = i / 60;
     pb.Y[i] = i % 60;
+    pb.Z[i] = 1000;
     store(pb.Rgba[i], kWhite);
   }
   pb.Count = PB_SIZE;
