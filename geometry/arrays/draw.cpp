@@ -55,14 +55,13 @@ void record_color_materials(gl_context* ctx, size_t count) {
   if (arrays.Color.Enabled || arrays.Index.Enabled) vb.SameColor = false;
   fill_attribute(arrays.EdgeFlag, current.EdgeFlag, elements, vb.EdgeFlag + slot, fetch_edge_flags);
 
-  const bool reads_tex_coords = ctx->Texture.Enabled || ctx->RenderMode == GL_FEEDBACK;
-  if (reads_tex_coords) {
+  if (ctx->Texture.Enabled || ctx->RenderMode == GL_FEEDBACK) {
     for (int set = 0; set < MAX_TEX_COORD_SETS; ++set) {
       fill_attribute(arrays.TexCoord[set], current.MultiTexCoord[set], elements,
                      vb.TexCoordSets[set] + slot, fetch_coordinates);
     }
   }
-  if (ctx->NeedNormals || reads_tex_coords) {
+  if (ctx->NeedNormals) {
     fill_attribute(arrays.Normal, current.Normal, elements, vb.Normal + slot, fetch_normals);
     if (arrays.Normal.Enabled) vb.SameNormal = false;
   }
