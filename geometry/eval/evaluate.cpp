@@ -53,7 +53,7 @@ void issue_vertex(gl_context* ctx, const map_enables& enabled, const GLfloat pos
   if (tex_kind) evaluate(*tex_kind, mapped_tex_coord);
 
   gl_eval_vertex(ctx, position, normal ? normal : ctx->Current.Normal, color, index,
-                 tex_kind ? mapped_tex_coord : current_tex_coord(ctx));
+                 tex_kind ? mapped_tex_coord : nullptr);
 }
 
 // ---- Grids ----

@@ -189,6 +189,7 @@ TEST(AttribStack, ADeletedTextureGivesWayToTheDefault) {
 TEST(AttribStack, TexturesAreTestedAgainAfterThePop) {
   Scene scene(1, 1);
   glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   fill();
   glPushAttrib(GL_TEXTURE_BIT);
@@ -237,9 +238,9 @@ TEST(CopyContext, TheCopyOutlivesItsSource) {
       glBindTexture(GL_TEXTURE_2D, 1);
       load_texel(kBlue);
       glEnable(GL_TEXTURE_2D);
+      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
       glEnable(GL_LIGHTING);
       glEnable(GL_LIGHT0);
-      glEnable(GL_COLOR_MATERIAL);
       glClearColor(1, 0, 0, 1);
       fill();
       gl_copy_context(CC, dst, GL_ALL_ATTRIB_BITS);
@@ -247,7 +248,6 @@ TEST(CopyContext, TheCopyOutlivesItsSource) {
     destination.make_current();
     glClear(GL_COLOR_BUFFER_BIT);
     EXPECT_EQ(destination.pixel(0, 0), kRed);
-    glColor3f(1, 1, 1);
     fill();
     EXPECT_EQ(destination.pixel(0, 0), sharing ? kBlue : kGreen);
     EXPECT_EQ(dst->Texture.Unit[0].Bound[1]->RefCount, 1);
