@@ -28,11 +28,13 @@ const gl_list_node* read_floats(const gl_list_node* node, GLfloat* values) {
   gl_problem(ctx, text);
 }
 
-// What comes once per vertex has a case here; all else goes through the table.
+// What primitives are made of has a case here; all else goes through the table.
 void run_instructions(gl_context* ctx, const gl_list_node* node) {
   using api = gl_api_table;
   for (;;) {
     switch (const gl_opcode opcode = node->Opcode) {
+      case OPCODE_BEGIN: node = replay<&api::Begin>(ctx, node); break;
+      case OPCODE_END: node = replay<&api::End>(ctx, node); break;
       case OPCODE_VERTEX2: node = replay<&api::Vertex2f>(ctx, node); break;
       case OPCODE_VERTEX3: node = replay<&api::Vertex3f>(ctx, node); break;
       case OPCODE_VERTEX4: node = replay<&api::Vertex4f>(ctx, node); break;
