@@ -1,0 +1,68 @@
+// What the tests of pixel rectangles share.
+#pragma once
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "tests/support/scene.h"
+
+using Bytes = std::vector<GLubyte>;
+using Floats = std::vector<GLfloat>;
+
+inline constexpr GLfloat kNaN = std::numeric_limits<GLfloat>::quiet_NaN();
+inline constexpr GLint kIntMax = std::numeric_limits<GLint>::max();
+inline constexpr GLint kIntMin = std::numeric_limits<GLint>::min();
+inline constexpr GLenum kBadEnum = 0x1234;
+
+// What client memory holds where nothing was written.
+inline constexpr GLubyte kUntouched = 0xEE;
+
+// The values as they lie in memory.
+template <class T>
+Bytes bytes_of(const std::vector<T>& values) {
+  const auto* first = reinterpret_cast<const GLubyte*>(values.data());
+  return {first, first + values.size() * sizeof(T)};
+}
+
+// A copy at an odd address, with no byte to spare behind it.
+class OddBytes {
+ public:
+  explicit OddBytes(const Bytes& bytes) : block_(bytes.size() + 1) {
+    std::copy(bytes.begin(), bytes.end(), block_.begin() + 1);
+  }
+  GLubyte* data() { return block_.data() + 1; }
+  Bytes bytes() const { return {block_.begin() + 1, block_.end()}; }
+
+ private:
+  Bytes block_;
+};
+
+inline void set_pixel_map(GLenum map, const Floats& entries) {
+  glPixelMapfv(map, GLint(entries.size()), entries.data());
+}
+
+// Draws a picture in the colours of kColors at the raster position.
+inline void draw_picture(const Picture& picture) {
+  std::vector<Rgba> pixels;
+  for (auto row = picture.rbegin(); row != picture.rend(); ++row) {
+    for (const char mark : *row) pixels.push_back(kColors.at(mark));
+  }
+  glDrawPixels(GLsizei(picture[0].size()), GLsizei(picture.size()), GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
+}
+
+// Lets every fragment write its depth.
+inline void write_all_depths() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+}
+
+// All values of a plane, bottom row first.
+inline std::vector<int> plane_of(const Scene& scene, int (Scene::*value)(int, int) const) {
+  std::vector<int> values;
+  for (int y = 0; y < scene.height(); ++y) {
+    for (int x = 0; x < scene.width(); ++x) values.push_back((scene.*value)(x, y));
+  }
+  return values;
+}
