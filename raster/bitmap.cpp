@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "image/pixels/layout.h"
+#include "image/pixels/rectangle.h"
 #include "raster/feedback.h"
 #include "raster/fragments.h"
 #include "raster/ramps.h"
@@ -19,7 +20,7 @@ struct placed_bitmap {
 
 fragment raster_fragment(const gl_current_attrib& current) {
   fragment f;
-  f.z = saturate_depth(to_int(current.RasterPos[2] * DEPTH_SCALE));
+  f.z = raster_depth(current);
   for (int c = 0; c < 4; ++c) f.color[c] = truncate_color(current.RasterColor[c]);
   f.index = current.RasterIndex;
   f.coords = load_float4(current.RasterMultiTexCoord[0]);

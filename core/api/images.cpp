@@ -2,7 +2,7 @@
 // list records the pixels and not the pointer.
 #include "image/texture/images.h"
 #include "core/api/call.h"
-#include "image/pixels/draw_pixels.h"
+#include "image/pixels/draw_direct.h"
 #include "image/pixels/stipple.h"
 #include "image/pixels/unpack.h"
 #include "image/texture/color_table.h"

@@ -24,7 +24,7 @@ class row_writer {
  public:
   row_writer(gl_context* ctx, GLint n, GLint x, GLint raster_y)
       : ctx_(ctx), n_(n), x_(x), raster_y_(raster_y), zoomed_(is_zoomed(ctx)) {
-    if (zoomed_) std::fill_n(depths_, n, raster_depth(ctx));
+    if (zoomed_) std::fill_n(depths_, n, raster_depth(ctx->Current));
   }
 
   void write(GLenum format, GLint y, const GLubyte* client) {

@@ -1,5 +1,7 @@
 #include "image/pixels/draw_pixels.h"
 
+#include "image/pixels/channels.h"
+#include "image/pixels/draw_direct.h"
 #include "image/pixels/layout.h"
 #include "image/pixels/rectangle_writer.h"
 #include "image/pixels/transfer.h"
@@ -101,50 +103,18 @@ void draw_depth_pixels(gl_context* ctx, const gl_image& image) {
 
 // ---- Colours ----
 
-// Calls take(channel, component) for each channel that a component of the format gives a value.
-void for_each_source(const gl_color_format& format, auto take) {
-  for (int component = 0; component < format.Components; ++component) {
-    const gl_channel channel = format.Channel[component];
-    if (channel != CHANNEL_LUMINANCE) {
-      take(channel, component);
-    } else {
-      for (const gl_channel grey : {CHANNEL_R, CHANNEL_G, CHANNEL_B}) take(grey, component);
-    }
-  }
-}
-
-// What a channel holds when the format lacks it.
-constexpr GLubyte kOpaqueBlack[4] = {0, 0, 0, 255};
-
-// Without pixel transfer, a byte would come back from its float unchanged.
-void expand_bytes(const gl_context*, const gl_image& image, GLint row, GLint column, GLint n,
-                  GLubyte rgba[][4]) {
-  const GLubyte* pixels = image_pixel<GLubyte>(image, row, column);
-  if (image.Format == GL_RGBA) {
-    std::memcpy(rgba, pixels, n * sizeof rgba[0]);
-    return;
-  }
-  const GLint stride = image.Components;
-  for (GLint i = 0; i < n; ++i) copy_array(rgba[i], kOpaqueBlack);
-  for_each_source(*gl_find_color_format(image.Format), [&](gl_channel channel, int component) {
-    for (GLint i = 0; i < n; ++i) rgba[i][channel] = pixels[i * stride + component];
-  });
-}
-
 template <class T>
-void convert_colors(const gl_context* ctx, const gl_image& image, GLint row, GLint column, GLint n,
-                    GLubyte rgba[][4]) {
-  const T* pixels = image_pixel<T>(image, row, column);
-  const GLint stride = image.Components;
-  gl_color_planes colors;
-  for (int c = 0; c < 4; ++c) std::fill_n(colors[c], n, color_byte_to_float(kOpaqueBlack[c]));
-  for_each_source(*gl_find_color_format(image.Format), [&](gl_channel channel, int component) {
-    for (GLint i = 0; i < n; ++i) colors[channel][i] = normalized(pixels[i * stride + component]);
+void draw_colors(gl_context* ctx, const gl_image& image) {
+  for_each_row(ctx, image, [&](rectangle_writer& writer, GLint row) {
+    const pixel_rect& part = writer.part();
+    for_each_piece(part.width, [&](GLint first, GLint n) {
+      const T* pixels = image_pixel<T>(image, row, part.x + first);
+      convert_colors<T>(ctx, n, image.Format, reinterpret_cast<const GLubyte*>(pixels),
+                        pixel_transfer::on, GL_RGBA,
+                        reinterpret_cast<GLubyte*>(writer.rgba() + first));
+    });
+    writer.write_rgba(row);
   });
-  gl_transfer_colors(ctx, n, colors);
-  for (int c = 0; c < 4; ++c) {
-    for (GLint i = 0; i < n; ++i) rgba[i][c] = truncate_color(colors[c][i]);
-  }
 }
 
 void draw_rgba_pixels(gl_context* ctx, const gl_image& image) {
@@ -154,17 +124,8 @@ void draw_rgba_pixels(gl_context* ctx, const gl_image& image) {
   }
   // The colour writers of a colour-index driver may not fit its pixels.
   if (!ctx->Visual->RGBAMode) return;
-
-  const auto convert = image.Type == GL_FLOAT         ? convert_colors<GLfloat>
-                       : transfers_colors(ctx->Pixel) ? convert_colors<GLubyte>
-                                                      : expand_bytes;
-  for_each_row(ctx, image, [&](rectangle_writer& writer, GLint row) {
-    const pixel_rect& part = writer.part();
-    for_each_piece(part.width, [&](GLint first, GLint n) {
-      convert(ctx, image, row, part.x + first, n, writer.rgba() + first);
-    });
-    writer.write_rgba(row);
-  });
+  return image.Type == GL_FLOAT ? draw_colors<GLfloat>(ctx, image)
+                                : draw_colors<GLubyte>(ctx, image);
 }
 
 // ---- The render modes ----

@@ -1,7 +1,6 @@
 // glDrawPixels, from an unpacked image.
 #pragma once
 
-#include "image/pixels/draw_direct.h"
 #include "velk/context.h"
 
 void gl_DrawPixels(gl_context* ctx, gl_image* image);

@@ -47,8 +47,8 @@ pixel_rect rect_at_raster_position(const gl_context* ctx, GLsizei width, GLsizei
   return {to_int(x + 0.5), to_int(y + 0.5), width, height};
 }
 
-GLushort raster_depth(const gl_context* ctx) {
-  return unit_to<GLushort>(ctx->Current.RasterPos[2]);
+GLushort raster_depth(const gl_current_attrib& current) {
+  return unit_to<GLushort>(current.RasterPos[2]);
 }
 
 void feed_back_rectangle(gl_context* ctx, GLenum token, const GLfloat texcoord[4]) {

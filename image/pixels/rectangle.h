@@ -23,7 +23,7 @@ pixel_rect part_to_zoom(const pixel_rect& rect);
 // Where an unzoomed image lands. Empty when the raster position is not a number.
 pixel_rect rect_at_raster_position(const gl_context* ctx, GLsizei width, GLsizei height);
 
-GLushort raster_depth(const gl_context* ctx);
+GLushort raster_depth(const gl_current_attrib& current);
 
 inline bool is_zoomed(const gl_context* ctx) {
   return ctx->Pixel.ZoomX != 1 || ctx->Pixel.ZoomY != 1;

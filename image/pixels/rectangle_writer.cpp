@@ -15,7 +15,7 @@ rectangle_writer::rectangle_writer(gl_context* ctx, GLsizei width, GLsizei heigh
                            : part_inside(target_, window_of(*ctx->Buffer))) {
   const GLint n = part_.width;
   if (rgba_.reserve(n) && indexes_.reserve(n) && stencil_.reserve(n) && depths_.reserve(n)) {
-    std::fill_n(depths(), n, raster_depth(ctx));
+    std::fill_n(depths(), n, raster_depth(ctx->Current));
   } else {
     part_ = {};
     gl_error(ctx, GL_OUT_OF_MEMORY, where);

@@ -1,9 +1,7 @@
 #include "image/pixels/row_readers.h"
 
-#include "fragment/span.h"
+#include "fragment/color_read.h"
 #include "fragment/stencil.h"
-#include "image/pixels/rectangle.h"
-#include "image/pixels/transfer.h"
 #include "velk/numbers.h"
 
 namespace {
@@ -14,14 +12,9 @@ using span_reader = void (*)(gl_context* ctx, GLuint n, GLint x, GLint y, T valu
 template <class T>
 void read_row(span_reader<T> read_span, gl_context* ctx, GLint n, int64_t x, int64_t y,
               T values[]) {
-  // Also for a row inside the window: a plane whose allocation failed gives nothing.
+  // The span readers leave alone the entries for which they have no value.
   std::memset(values, 0, n * sizeof(T));
-  const pixel_rect row = {saturate_to_int(x), saturate_to_int(y), n, 1};
-  const pixel_rect part = part_inside(row, window_of(*ctx->Buffer));
-  for_each_piece(part.width, [&](GLint first, GLint count) {
-    const GLint column = part.x + first;
-    read_span(ctx, count, row.x + column, row.y, values + column);
-  });
+  read_span(ctx, n, saturate_to_int(x), saturate_to_int(y), values);
 }
 
 }  // namespace

@@ -1,47 +1,9 @@
 #include "image/texture/convert.h"
 
-#include <algorithm>
-
 #include "image/pixels/transfer.h"
 #include "velk/numbers.h"
 
 namespace {
-
-template <class T>
-void spread_to_planes(GLuint n, GLenum format, const GLubyte* pixels, gl_color_planes& colors) {
-  const channel_layout layout = layout_of(format);
-  for (int channel = 0; channel < 4; ++channel) {
-    if (!layout.has(channel)) {
-      std::fill_n(colors[channel], n, color_byte_to_float(OPAQUE_BLACK[channel]));
-      continue;
-    }
-    const GLubyte* component = pixels + layout.source[channel] * sizeof(T);
-    for (GLuint i = 0; i < n; ++i)
-      colors[channel][i] = normalized(load<T>(component + i * layout.components * sizeof(T)));
-  }
-}
-
-void store_planes(GLuint n, const gl_color_planes& colors, GLenum base_format, GLubyte* texels) {
-  const channel_layout layout = layout_of(base_format);
-  for (int component = 0; component < layout.components; ++component) {
-    const GLfloat* plane = colors[layout.channel_in(component)];
-    for (GLuint i = 0; i < n; ++i)
-      texels[i * layout.components + component] = truncate_color(plane[i]);
-  }
-}
-
-template <class T>
-void convert_colors(const gl_context* ctx, GLuint n, GLenum format, const GLubyte* pixels,
-                    pixel_transfer transfer, GLenum base_format, GLubyte* texels) {
-  const bool transfers = transfer == pixel_transfer::on && transfers_colors(ctx->Pixel);
-  if (std::is_same_v<T, GLubyte> && !transfers)
-    return reformat_bytes(n, format, pixels, base_format, texels);
-
-  gl_color_planes colors;
-  spread_to_planes<T>(n, format, pixels, colors);
-  if (transfers) gl_transfer_colors(ctx, n, colors);
-  store_planes(n, colors, base_format, texels);
-}
 
 // Byte indices are neither shifted nor masked by the maps' sizes, but what they give is treated
 // like any other colour. Even an index that stays one passes the transfer, as a red value.

@@ -16,8 +16,6 @@ inline bool has_bytes_of(const gl_image& image, GLenum base_format) {
 // Rows are counted through all slices.
 const GLubyte* image_row(const gl_image& image, size_t row);
 
-enum class pixel_transfer { off, on };
-
 // Converts a row of at most MAX_WIDTH pixels. Indices that become colours pass the index-to-colour
 // maps even without pixel transfer.
 void convert_row(const gl_context* ctx, const gl_image& image, size_t row, pixel_transfer transfer,

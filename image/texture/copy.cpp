@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "fragment/color_buffer.h"
-#include "fragment/span.h"
+#include "image/pixels/row_readers.h"
 #include "image/texture/images.h"
 #include "image/texture/level.h"
 #include "image/texture/targets.h"
@@ -24,8 +24,7 @@ void read_texels(gl_context* ctx, window_point corner, GLsizei width, GLsizei he
   const color_buffer_scope reading(ctx, ctx->Pixel.ReadBuffer);
   for (GLint row = 0; row < height; ++row) {
     GLubyte rgba[MAX_LEVEL_SIZE][4];
-    std::memset(rgba, 0, width * sizeof *rgba);
-    gl_read_rgba_span(ctx, width, corner.x, saturate_to_int(int64_t(corner.y) + row), rgba);
+    read_rgba_row(ctx, width, corner.x, int64_t{corner.y} + row, rgba);
     reformat_bytes(width, GL_RGBA, reinterpret_cast<GLubyte*>(rgba), base_format, row_address(row));
   }
 }

@@ -1,7 +1,5 @@
 #include "image/texture/formats.h"
 
-#include <cstring>
-
 GLenum base_format_of_internal(GLint internal_format) {
   static constexpr struct {
     GLint first, last;
@@ -29,19 +27,4 @@ GLenum base_format_of_internal(GLint internal_format) {
     if (internal_format >= range.first && internal_format <= range.last) return range.base;
   }
   return GL_NONE;
-}
-
-void reformat_bytes(size_t n, GLenum from_format, const GLubyte* from, GLenum to_format,
-                    GLubyte* to, color_bytes absent) {
-  const channel_layout in = layout_of(from_format), out = layout_of(to_format);
-  if (in == out) {
-    std::memcpy(to, from, n * in.components);
-    return;
-  }
-  for (int component = 0; component < out.components; ++component) {
-    const int channel = out.channel_in(component);
-    const GLubyte* source = in.has(channel) ? from + in.source[channel] : &absent[channel];
-    const size_t step = in.has(channel) ? in.components : 0;
-    for (size_t i = 0; i < n; ++i) to[i * out.components + component] = source[i * step];
-  }
 }
