@@ -49,10 +49,7 @@ TEST(CopyPixels, ColorsAreTransferredAndFogged) {
   glWindowPos2iVELK(1, 0);
   glCopyPixels(0, 0, 1, 1, GL_COLOR);
 
-  const GLfloat red[] = {1, 0, 0, 1};
-  glEnable(GL_FOG);
-  glFogfv(GL_FOG_COLOR, red);
-  glFogf(GL_FOG_DENSITY, 1000);
+  use_red_fog();
   glWindowPos3fVELK(2, 0, 1);
   glCopyPixels(0, 0, 1, 1, GL_COLOR);
   EXPECT_EQ(scene.picture(), Picture{"BGR"});

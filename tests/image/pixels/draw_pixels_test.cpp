@@ -134,18 +134,17 @@ TEST_P(DrawPixelsRoute, ANullPointerDrawsNothing) {
 }
 
 TEST_P(DrawPixelsRoute, IsFoggedAtTheRasterDepthUnderTheDefaultHint) {
-  Scene scene(2, 1);
+  Scene scene(3, 1);
   choose_route();
-  const GLfloat red[] = {1, 0, 0, 1};
-  glEnable(GL_FOG);
-  glFogfv(GL_FOG_COLOR, red);
-  glFogf(GL_FOG_DENSITY, 1000);
+  use_red_fog();
   glWindowPos3fVELK(0, 0, 1);
   draw_picture({"B"});
-  const GLfloat green[] = {0, 1, 0};
-  glWindowPos3fVELK(1, 0, 1);
-  glDrawPixels(1, 1, GL_RGB, GL_FLOAT, green);
-  EXPECT_EQ(scene.picture(), Picture{"RR"});
+  glWindowPos3fVELK(1, 0, 0);
+  draw_picture({"B"});
+  const GLushort green = 65535;
+  glWindowPos3fVELK(2, 0, 1);
+  glDrawPixels(1, 1, GL_GREEN, GL_UNSIGNED_SHORT, &green);
+  EXPECT_EQ(scene.picture(), Picture{"RBR"});
 }
 
 TEST_P(DrawPixelsRoute, AnIndexContextTakesIndexesAndIgnoresColors) {

@@ -58,6 +58,18 @@ inline void write_all_depths() {
   glDepthFunc(GL_ALWAYS);
 }
 
+// Fog that leaves depth 0 clear and turns depth 1 red.
+inline void use_red_fog() {
+  glMatrixMode(GL_PROJECTION);
+  glFrustum(-1, 1, -1, 1, 1, 10);
+  const GLfloat red[] = {1, 0, 0, 1};
+  glFogfv(GL_FOG_COLOR, red);
+  glFogi(GL_FOG_MODE, GL_LINEAR);
+  glFogf(GL_FOG_START, 2);
+  glFogf(GL_FOG_END, 5);
+  glEnable(GL_FOG);
+}
+
 // All values of a plane, bottom row first.
 inline std::vector<int> plane_of(const Scene& scene, int (Scene::*value)(int, int) const) {
   std::vector<int> values;
