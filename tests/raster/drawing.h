@@ -1,0 +1,72 @@
+// What the rasterizer tests share.
+#pragma once
+
+#include <limits>
+
+#include "tests/support/scene.h"
+
+inline constexpr GLfloat kNaN = std::numeric_limits<GLfloat>::quiet_NaN();
+inline constexpr GLfloat kInfinity = std::numeric_limits<GLfloat>::infinity();
+
+// A scene whose vertices are given in window coordinates.
+struct WindowScene : Scene {
+  WindowScene(int width, int height, GLenum format = GL_RGBA) : Scene(width, height, format) {
+    use_window_coordinates();
+  }
+
+  std::vector<int> row(int y, GLubyte Rgba::*channel = &Rgba::r) const {
+    std::vector<int> values;
+    for (int x = 0; x < width(); ++x) values.push_back(pixel(x, y).*channel);
+    return values;
+  }
+  std::vector<int> column(int x, GLubyte Rgba::*channel = &Rgba::r) const {
+    std::vector<int> values;
+    for (int y = 0; y < height(); ++y) values.push_back(pixel(x, y).*channel);
+    return values;
+  }
+  int count(Rgba color) const {
+    int found = 0;
+    for (int i = 0; i < width() * height(); ++i) found += pixel(i % width(), i / width()) == color;
+    return found;
+  }
+};
+
+// The colour's red is also the vertex's colour index.
+struct Vertex {
+  GLfloat x, y, z = 0;
+  Rgba color = kWhite;
+  GLfloat s = 0, t = 0, w = 1;
+};
+
+inline void draw_vertices(GLenum mode, const std::vector<Vertex>& vertices) {
+  glBegin(mode);
+  for (const Vertex& v : vertices) {
+    set_color(v.color);
+    glIndexi(v.color.r);
+    glTexCoord2f(v.s, v.t);
+    glVertex4f(v.x * v.w, v.y * v.w, v.z * v.w, v.w);
+  }
+  glEnd();
+}
+
+inline void set_filter(GLenum filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+// Enables a nearest, repeating, replacing texture.
+inline void use_texture(const std::vector<Rgba>& texels, GLenum format = GL_RGBA, int height = 1) {
+  glTexImage2D(GL_TEXTURE_2D, 0, format, int(texels.size()) / height, height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, texels.data());
+  set_filter(GL_NEAREST);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glEnable(GL_TEXTURE_2D);
+}
+
+inline const std::vector<Rgba> kFourTexels = {kRed, kGreen, kBlue, kWhite};
+
+// A way of setting the state, as a row of a table.
+struct Setting {
+  const char* name;
+  std::function<void()> apply;
+};
