@@ -7,11 +7,14 @@
 #include "velk/lanes.h"
 #include "velk/vertex_buffer.h"
 
-// Whether a vertex can be rasterized: clipping lets NaN through, and in single precision it may end
-// far outside the viewport. The limit keeps the difference of two coordinates within fixed point.
+// The limit keeps the difference of two window coordinates within fixed point.
+inline constexpr GLfloat WINDOW_COORD_LIMIT = 500000;
+
+// The rasterizers store without a test per pixel, so they do not take clipping on trust: they drop
+// a primitive with a vertex that fails this test, and cut the others to the framebuffer.
 inline bool fits_fixed_point(const GLfloat window[3]) {
-  constexpr GLfloat LIMIT = 500000;
-  return std::fabs(window[0]) + std::fabs(window[1]) + std::fabs(window[2]) < LIMIT;
+  return std::all_of(window, window + 3,
+                     [](GLfloat c) { return std::fabs(c) < WINDOW_COORD_LIMIT; });
 }
 
 // In fixed point. The start is wide so that a large polygon offset cannot wrap.

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "offscreen/lines.h"
 #include "offscreen/triangles.h"
 #include "tests/raster/drawing.h"
@@ -25,13 +23,8 @@ TEST(OffScreenLine, IsCutToTheImage) {
   WindowScene scene(4, 2);
   glShadeModel(GL_FLAT);
   glEnable(GL_DEPTH_TEST);
-  gl_update_state(CC);
-  // As single-precision clipping may leave a line.
-  const GLfloat ends[2][3] = {{-4, 1, 0}, {12, 1, 1600}};
-  std::memcpy(CC->VB->WinCoord, ends, sizeof ends);
-  std::memcpy(CC->VB->Color[1], &kRed, sizeof kRed);
-  CC->Driver.LineFunc(CC, 0, 1, 1);
-  EXPECT_EQ(scene.picture(), (Picture{"RRRR", "...."}));
+  draw_unclipped({{-4, 1, 0}, {12, 1, 1600}});
+  EXPECT_EQ(scene.picture(), (Picture{"####", "...."}));
   EXPECT_EQ(scene.depth(1, 1), 500);
 }
 

@@ -1,9 +1,11 @@
 // What the rasterizer tests share.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 
 #include "tests/support/scene.h"
+#include "velk/context.h"
 
 inline constexpr GLfloat kNaN = std::numeric_limits<GLfloat>::quiet_NaN();
 inline constexpr GLfloat kInfinity = std::numeric_limits<GLfloat>::infinity();
@@ -46,6 +48,25 @@ inline void draw_vertices(GLenum mode, const std::vector<Vertex>& vertices) {
     glTexCoord2f(v.s, v.t);
     glVertex4f(v.x * v.w, v.y * v.w, v.z * v.w, v.w);
   }
+  glEnd();
+}
+
+// Hands a white point, line or triangle straight to the rasterizer. z is in depth units.
+inline void draw_unclipped(const std::vector<std::array<GLfloat, 3>>& corners,
+                           const std::function<void(vertex_buffer&, GLuint)>& adjust = {}) {
+  const GLenum modes[] = {GL_POINTS, GL_LINES, GL_TRIANGLES};
+  glBegin(modes[corners.size() - 1]);
+  vertex_buffer& vertices = *CC->VB;
+  vertices.SameColor = false;
+  for (GLuint v = 0; v < corners.size(); ++v) {
+    std::copy_n(corners[v].data(), 3, vertices.WinCoord[v]);
+    std::fill_n(vertices.Color[v], 4, 255);
+    vertices.ClipCode[v] = 0;
+    if (adjust) adjust(vertices, v);
+  }
+  if (corners.size() == 1) CC->Driver.PointsFunc(CC, 0, 0);
+  if (corners.size() == 2) CC->Driver.LineFunc(CC, 0, 1, 1);
+  if (corners.size() == 3) CC->Driver.TriangleFunc(CC, 0, 1, 2, 2);
   glEnd();
 }
 
