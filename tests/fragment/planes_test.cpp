@@ -138,3 +138,16 @@ TEST(Planes, DrawingGoesOnWithoutAPlaneThatCouldNotBeAllocated) {
     EXPECT_EQ(scene.picture(GL_BACK), Picture{"####"});
   }
 }
+
+TEST(Planes, RasterizersThatTestDepthThemselvesBearAMissingBuffer) {
+  for (const GLenum shading : {GL_FLAT, GL_SMOOTH}) {
+    Scene scene(4, 2);
+    use_window_coordinates();
+    CC->Buffer->DepthBuffer.reset();
+    glEnable(GL_DEPTH_TEST);
+    glShadeModel(shading);
+    glRectf(0, 0, 4, 1);
+    draw(GL_LINES, {{0.5f, 1.5f, 0}, {3.5f, 1.5f, 0}});
+    EXPECT_EQ(scene.picture(), (Picture{"###.", "####"}));
+  }
+}

@@ -198,3 +198,20 @@ TEST(PixelBuffer, FlushesAFullBatchThroughEveryOperation) {
   EXPECT_EQ(scene.picture(), Picture(60, std::string(80, 'R')));
   EXPECT_THAT(values_of(CC->Buffer->StencilBuffer, PB_SIZE), testing::Each(1));
 }
+
+TEST(Span, StaysInsideTheBuffersForWildVerticesAndViewports) {
+  Scene scene(8, 8);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_INCR, GL_INCR, GL_INCR);
+  glViewport(INT_MAX - 8, 0, 64, 64);
+  glRectf(-1, -1, 1, 1);
+  EXPECT_EQ(scene.picture(), Picture(8, "........"));
+
+  glViewport(0, 0, 8, 8);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 8, 4);
+  draw(GL_TRIANGLES, {{-1, -1, 0}, {kNaN, 0, 0}, {1, 1, 0}, {-1, 1, 0}, {0, kNaN, 0}, {1, 0, 0}});
+  for (int y = 4; y < 8; ++y) EXPECT_EQ(scene.picture()[7 - y], "........");
+}
