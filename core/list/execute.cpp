@@ -32,11 +32,13 @@ const gl_list_node* read_floats(const gl_list_node* node, GLfloat* values) {
 void run_instructions(gl_context* ctx, const gl_list_node* node) {
   using api = gl_api_table;
   for (;;) {
+    // The commonest instruction by far is spared the indirect jump.
+    while (node->Opcode == OPCODE_VERTEX3) node = replay<&api::Vertex3f>(ctx, node);
+
     switch (const gl_opcode opcode = node->Opcode) {
       case OPCODE_BEGIN: node = replay<&api::Begin>(ctx, node); break;
       case OPCODE_END: node = replay<&api::End>(ctx, node); break;
       case OPCODE_VERTEX2: node = replay<&api::Vertex2f>(ctx, node); break;
-      case OPCODE_VERTEX3: node = replay<&api::Vertex3f>(ctx, node); break;
       case OPCODE_VERTEX4: node = replay<&api::Vertex4f>(ctx, node); break;
       case OPCODE_COLOR_3F: node = replay<&api::Color3f>(ctx, node); break;
       case OPCODE_COLOR_4F: node = replay<&api::Color4f>(ctx, node); break;
