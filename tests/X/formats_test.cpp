@@ -221,7 +221,7 @@ TEST_P(EveryFormat, XorDrawnTwiceLeavesNothing) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(X, EveryFormat, testing::ValuesIn(kFormats),
+INSTANTIATE_TEST_SUITE_P(Driver, EveryFormat, testing::ValuesIn(kFormats),
                          testing::PrintToStringParamName());
 
 TEST(TheTopByte, DependsOnThePath) {
