@@ -118,18 +118,38 @@ void sample_by_lambda(const gl_texture_object& texture, GLuint n, texture_coords
 
 // ---- The choice ----
 
-template <int Dimensions>
+constexpr auto sample_1d_texture = sample_by_lambda<1>;
+constexpr auto sample_1d_texture_nearest = sample_base_level<filter_nearest<1>>;
+constexpr auto sample_1d_texture_linear = sample_base_level<filter_linear<1>>;
+constexpr auto sample_2d_texture = sample_by_lambda<2>;
+constexpr auto sample_2d_texture_nearest = sample_base_level<filter_nearest<2>>;
+constexpr auto sample_2d_texture_linear = sample_base_level<filter_linear<2>>;
+constexpr auto sample_3d_texture = sample_by_lambda<3>;
+constexpr auto sample_3d_texture_nearest = sample_base_level<filter_nearest<3>>;
+constexpr auto sample_3d_texture_linear = sample_base_level<filter_linear<3>>;
+constexpr auto sample_2d_texture_rgb_repeat = sample_2d_texture_repeat<GL_RGB>;
+constexpr auto sample_2d_texture_rgba_repeat = sample_2d_texture_repeat<GL_RGBA>;
+
+constexpr struct {
+  gl_texture_sample_func by_lambda, nearest, linear;
+} SAMPLERS_BY_DIMENSIONS[] = {
+    {sample_1d_texture, sample_1d_texture_nearest, sample_1d_texture_linear},
+    {sample_2d_texture, sample_2d_texture_nearest, sample_2d_texture_linear},
+    {sample_3d_texture, sample_3d_texture_nearest, sample_3d_texture_linear},
+};
+
 gl_texture_sample_func sampler_for(const gl_texture_object& texture) {
-  if (texture.MinFilter != texture.MagFilter) return sample_by_lambda<Dimensions>;
-  if (texture.MinFilter == GL_LINEAR) return sample_base_level<filter_linear<Dimensions>>;
+  const auto& samplers = SAMPLERS_BY_DIMENSIONS[texture.Dimensions - 1];
+  if (texture.MinFilter != texture.MagFilter) return samplers.by_lambda;
+  if (texture.MinFilter == GL_LINEAR) return samplers.linear;
 
   const gl_texture_image& image = base_image(texture);
-  if (Dimensions == 2 && texture.WrapS == GL_REPEAT && texture.WrapT == GL_REPEAT &&
+  if (texture.Dimensions == 2 && texture.WrapS == GL_REPEAT && texture.WrapT == GL_REPEAT &&
       image.Border == 0) {
-    if (image.Format == GL_RGB) return sample_2d_texture_repeat<GL_RGB>;
-    if (image.Format == GL_RGBA) return sample_2d_texture_repeat<GL_RGBA>;
+    if (image.Format == GL_RGB) return sample_2d_texture_rgb_repeat;
+    if (image.Format == GL_RGBA) return sample_2d_texture_rgba_repeat;
   }
-  return sample_base_level<filter_nearest<Dimensions>>;
+  return samplers.nearest;
 }
 
 }  // namespace
@@ -142,7 +162,5 @@ void gl_set_texture_sampler(gl_texture_object* texture) {
   // there stops a minified texture from looking sharper than a magnified one.
   const bool late = texture->MagFilter == GL_LINEAR && picks_nearest_level(texture->MinFilter);
   texture->MinMagThreshold = late ? 0.5f : 0.0f;
-
-  constexpr std::array choosers = {sampler_for<1>, sampler_for<2>, sampler_for<3>};
-  texture->SampleFunc = choosers[texture->Dimensions - 1](*texture);
+  texture->SampleFunc = sampler_for(*texture);
 }
