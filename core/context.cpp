@@ -11,6 +11,7 @@
 #include "fragment/pixel_buffer.h"
 #include "geometry/eval/maps.h"
 #include "geometry/lighting.h"
+#include "geometry/material.h"
 #include "geometry/vertex_buffer.h"
 #include "image/texture/objects.h"
 #include "velk/upcalls.h"

@@ -28,6 +28,7 @@
 #include "geometry/eval/maps.h"
 #include "geometry/feedback.h"
 #include "geometry/lighting.h"
+#include "geometry/material.h"
 #include "geometry/matrix.h"
 #include "geometry/polygon.h"
 #include "geometry/raster_pos.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geometry/current.h"
-#include "geometry/lighting.h"
+#include "geometry/material.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geometry/light_vertices.h"
-#include "geometry/vec4.h"
+#include "geometry/vector_math.h"
 #include "velk/upcalls.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct interpolation {
   GLuint In, Out;
 
   void operator()(GLfloat coords[][4]) const {
-    store4(coords[Dst], lerp(T, load4(coords[In]), load4(coords[Out])));
+    store_float4(coords[Dst], lerp(T, load_float4(coords[In]), load_float4(coords[Out])));
   }
 
   void operator()(GLubyte colors[][4]) const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-GLubyte view_clip_code(vec4 clip) {
+GLubyte view_clip_code(float4 clip) {
   if (!is_finite(clip)) return CLIP_NOT_FINITE | CLIP_VIEW_ALL;
   const GLfloat w = clip[3];
   const auto side = [w](GLfloat value, GLubyte above, GLubyte below) {
@@ -21,8 +21,8 @@ void project_and_cliptest(gl_context* ctx) {
   with_typed_matrix<MATRIX_PERSPECTIVE, MATRIX_ORTHO, MATRIX_IDENTITY>(
       ctx->ProjectionMatrix, ctx->ProjectionMatrixType, [&](const auto projection) {
         for (size_t i = start; i < end; i++) {
-          const vec4 clip = projection(load4(vb.EyeCoord[i]));
-          store4(vb.ClipCoord[i], clip);
+          const float4 clip = projection(load_float4(vb.EyeCoord[i]));
+          store_float4(vb.ClipCoord[i], clip);
           if (gl_viewclip_point(clip)) [[likely]] {
             vb.ClipCode[i] = 0;
             continue;
@@ -46,10 +46,10 @@ user_clip_result test_user_clip_planes(gl_context* ctx) {
   user_clip_result result = USER_CLIP_NONE_OUT;
   for (int p = 0; p < MAX_CLIP_PLANES; p++) {
     if (!ctx->Transform.ClipEnabled[p]) continue;
-    const vec4 plane = load4(ctx->Transform.ClipEquation[p]);
+    const float4 plane = load_float4(ctx->Transform.ClipEquation[p]);
     size_t outside = 0;
     for (size_t i = 0; i < count; i++) {
-      if (!outside_user_plane(dot4(load4(vb.EyeCoord[i]), plane))) continue;
+      if (!outside_user_plane(dot4(load_float4(vb.EyeCoord[i]), plane))) continue;
       vb.ClipCode[i] |= CLIP_USER;
       outside++;
     }
@@ -72,10 +72,11 @@ void compute_clip_codes(gl_context* ctx) {
   }
 }
 
-bool gl_userclip_point(const gl_context* ctx, vec4 eye) {
+bool gl_userclip_point(const gl_context* ctx, float4 eye) {
   const gl_transform_attrib& transform = ctx->Transform;
   for (int p = 0; p < MAX_CLIP_PLANES; p++) {
-    if (transform.ClipEnabled[p] && dot4(eye, load4(transform.ClipEquation[p])) < 0) return false;
+    if (transform.ClipEnabled[p] && dot4(eye, load_float4(transform.ClipEquation[p])) < 0)
+      return false;
   }
   return true;
 }

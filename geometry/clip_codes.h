@@ -1,7 +1,7 @@
 // Telling which clip planes a point lies outside of.
 #pragma once
 
-#include "geometry/vec4.h"
+#include "geometry/vector_math.h"
 #include "velk/context.h"
 
 // Projects the new vertices of the batch from EyeCoord to ClipCoord, and gives them and the batch
@@ -15,9 +15,9 @@ inline constexpr GLfloat USER_CLIP_EPSILON = 0.0008f;
 inline bool outside_user_plane(GLfloat distance) { return distance < -USER_CLIP_EPSILON; }
 
 // Whether the point is finite and within the view volume, its faces included.
-inline bool gl_viewclip_point(vec4 clip) {
+inline bool gl_viewclip_point(float4 clip) {
   return all_lanes(magnitude(clip) <= at_most(splat<3>(clip), splat(FLT_MAX)));
 }
 
 // Whether the point is within every enabled user plane, without the tolerance that vertices have.
-bool gl_userclip_point(const gl_context* ctx, vec4 eye);
+bool gl_userclip_point(const gl_context* ctx, float4 eye);

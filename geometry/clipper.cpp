@@ -35,15 +35,15 @@ constexpr view_plane VIEW_PLANES[] = {{0, 1}, {0, -1}, {1, 1}, {1, -1}, {2, 1}, 
 // A plane of glClipPlane, in eye coordinates.
 struct user_plane {
   static constexpr GLuint SPACE = SPACE_EYE;
-  vec4 Equation;
+  float4 Equation;
 
   static auto& coords(vertex_buffer& vb) { return vb.EyeCoord; }
-  GLfloat distance(const GLfloat point[4]) const { return dot4(load4(point), Equation); }
+  GLfloat distance(const GLfloat point[4]) const { return dot4(load_float4(point), Equation); }
   bool contains(const GLfloat point[4]) const { return !outside_user_plane(distance(point)); }
 
   // The tolerance lets `in` lie just outside, where the true crossing is off the segment.
   GLfloat crossing(const GLfloat in[4], const GLfloat out[4]) const {
-    const GLfloat approach = dot4(Equation, load4(out) - load4(in));
+    const GLfloat approach = dot4(Equation, load_float4(out) - load_float4(in));
     return approach == 0 ? 0 : clamp01(-distance(in) / approach);
   }
 
@@ -56,7 +56,7 @@ template <class Plane>
 GLuint make_vertex(gl_context* ctx, GLfloat t, GLuint in, GLuint out) {
   auto& coords = Plane::coords(*ctx->VB);
   const GLuint slot = ctx->VB->NextClipSlot++;
-  store4(coords[slot], lerp(t, load4(coords[in]), load4(coords[out])));
+  store_float4(coords[slot], lerp(t, load_float4(coords[in]), load_float4(coords[out])));
   if (ctx->ClipMask) ctx->ClipInterpFunc(ctx, Plane::SPACE, slot, t, in, out);
   return slot;
 }
@@ -115,24 +115,24 @@ bool cut_to_all_planes(gl_context* ctx, auto cut) {
   if (ctx->Transform.AnyClip) {
     for (int p = 0; p < MAX_CLIP_PLANES; p++) {
       if (!ctx->Transform.ClipEnabled[p]) continue;
-      if (!cut(user_plane{load4(ctx->Transform.ClipEquation[p])})) return false;
+      if (!cut(user_plane{load_float4(ctx->Transform.ClipEquation[p])})) return false;
     }
     const matrix_columns projection(ctx->ProjectionMatrix);
     for (GLuint slot = VB_BATCH; slot < vb.NextClipSlot; slot++)
-      store4(vb.ClipCoord[slot], projection * load4(vb.EyeCoord[slot]));
+      store_float4(vb.ClipCoord[slot], projection * load_float4(vb.EyeCoord[slot]));
   }
   if (!std::all_of(std::begin(VIEW_PLANES), std::end(VIEW_PLANES), cut)) return false;
 
   // Ends near the largest float overflow on the way.
   return std::all_of(vb.ClipCoord + VB_BATCH, vb.ClipCoord + vb.NextClipSlot,
-                     [](const GLfloat* clip) { return is_finite(load4(clip)); });
+                     [](const GLfloat* clip) { return is_finite(load_float4(clip)); });
 }
 
 void map_clipped_vertices(gl_context* ctx, GLuint start, GLuint end) {
   vertex_buffer& vb = *ctx->VB;
   const window_mapping mapping(ctx->Viewport);
   for (GLuint slot = start; slot < end; slot++)
-    store3(vb.WinCoord[slot], mapping.of_clipped_vertex(load4(vb.ClipCoord[slot])));
+    store_float3(vb.WinCoord[slot], mapping.of_clipped_vertex(load_float4(vb.ClipCoord[slot])));
   if (ctx->Driver.SetupVertices && start < end) ctx->Driver.SetupVertices(ctx, start, end);
 }
 

@@ -1,22 +1,22 @@
 #include "geometry/current.h"
 
 #include "geometry/material.h"
-#include "geometry/vec4.h"
+#include "geometry/vector_math.h"
 
 namespace {
 
 // The colour functions. With DrivesMaterial they are those of GL_COLOR_MATERIAL.
 template <bool DrivesMaterial>
 struct color_functions {
-  static void color4fv(gl_context* ctx, const GLfloat* v) { set(ctx, load4(v)); }
-  static void color3fv(gl_context* ctx, const GLfloat* v) { set(ctx, vec4{v[0], v[1], v[2], 1}); }
+  static void color4fv(gl_context* ctx, const GLfloat* v) { set(ctx, load_float4(v)); }
+  static void color3fv(gl_context* ctx, const GLfloat* v) { set(ctx, float4{v[0], v[1], v[2], 1}); }
 
   static void color4f(gl_context* ctx, GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-    set(ctx, vec4{red, green, blue, alpha});
+    set(ctx, float4{red, green, blue, alpha});
   }
 
   static void color3f(gl_context* ctx, GLfloat red, GLfloat green, GLfloat blue) {
-    set(ctx, vec4{red, green, blue, 1});
+    set(ctx, float4{red, green, blue, 1});
   }
 
   static void color4ubv(gl_context* ctx, const GLubyte* v) {
@@ -31,12 +31,12 @@ struct color_functions {
   }
 
   // The material takes the floats as they are, not the bytes that they round to.
-  static void set(gl_context* ctx, vec4 color) {
-    store_color(ctx->Current.ByteColor, color);
+  static void set(gl_context* ctx, float4 color) {
+    store_color(ctx->Current.ByteColor, vertex_color_bytes(color));
     ctx->VB->SameColor = false;
     if (DrivesMaterial) {
       GLfloat components[4];
-      store4(components, color);
+      store_float4(components, color);
       gl_set_material(ctx, ctx->Light.ColorMaterialBitmask, components);
     }
   }
@@ -98,14 +98,14 @@ void gl_Normal3fv(gl_context* ctx, const GLfloat* v) { gl_Normal3f(ctx, v[0], v[
 void gl_TexCoord2f(gl_context* ctx, GLfloat s, GLfloat t) { gl_TexCoord4f(ctx, s, t, 0, 1); }
 
 void gl_TexCoord4f(gl_context* ctx, GLfloat s, GLfloat t, GLfloat r, GLfloat q) {
-  store4(current_tex_coord(ctx), vec4{s, t, r, q});
+  store_float4(current_tex_coord(ctx), float4{s, t, r, q});
 }
 
 void gl_MultiTexCoord4f(gl_context* ctx, GLenum target, GLfloat s, GLfloat t, GLfloat r,
                         GLfloat q) {
   const GLuint set = target - (target >= GL_TEXTURE0_EXT ? GL_TEXTURE0_EXT : GL_TEXTURE0_SGIS);
   if (set >= MAX_TEX_COORD_SETS) return gl_error(ctx, GL_INVALID_ENUM, "glMultiTexCoord(target)");
-  store4(ctx->Current.MultiTexCoord[set], vec4{s, t, r, q});
+  store_float4(ctx->Current.MultiTexCoord[set], float4{s, t, r, q});
 }
 
 void gl_EdgeFlag(gl_context* ctx, GLboolean flag) { ctx->Current.EdgeFlag = flag; }

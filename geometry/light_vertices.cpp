@@ -5,7 +5,7 @@
 
 namespace {
 
-void shade_side(gl_context* ctx, GLuint side, GLuint start, GLuint n) {
+inline void shade_side(gl_context* ctx, GLuint side, GLuint start, GLuint n) {
   vertex_buffer& vb = *ctx->VB;
   const bool back = side == BACK_SIDE;
   const auto* eye = vb.EyeCoord + start;
@@ -38,7 +38,7 @@ void light_vertices(gl_context* ctx, GLuint start, GLuint end) {
   const vertex_buffer& vb = *ctx->VB;
   if (vb.SameMaterial) return shade_run(ctx, start, end);
   while (start < end) {
-    apply_material_changes(ctx, start, start + 1);
+    apply_vertex_material(ctx, start);
     GLuint next_change = start + 1;
     while (next_change < end && !vb.MaterialChanges[next_change]) next_change++;
     shade_run(ctx, start, next_change);

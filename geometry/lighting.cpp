@@ -53,10 +53,10 @@ void set_spot_direction(gl_context* ctx, gl_light& light, const GLfloat xyz[3]) 
 }
 
 GLfloat intensity_of(const GLfloat color[4]) {
-  return dot3(vec4{0.30f, 0.59f, 0.11f, 0}, load4(color));
+  return dot3(float4{0.30f, 0.59f, 0.11f, 0}, load_float4(color));
 }
 
-bool no_negative_rgb(const GLfloat rgb[3]) { return all_lanes(load3(rgb) >= 0); }
+bool no_negative_rgb(const GLfloat rgb[3]) { return rgb[0] >= 0 && rgb[1] >= 0 && rgb[2] >= 0; }
 
 void chain_enabled_lights(gl_light_attrib& lighting) {
   gl_light** link = &lighting.FirstEnabled;
@@ -69,29 +69,31 @@ void chain_enabled_lights(gl_light_attrib& lighting) {
 }
 
 void derive_directions(gl_light& light) {
-  const vec4 toward_light = direction_of(load4(light.EyePosition));
-  store3(light.UnitDirection, toward_light);
-  store3(light.HalfVector, direction_of(toward_light + TOWARD_DISTANT_VIEWER));
-  store3(light.UnitSpotDirection, direction_of(load4(light.EyeDirection)));
+  const float4 toward_light = direction_of(load_float4(light.EyePosition));
+  store_float4(light.UnitDirection, toward_light);
+  store_float4(light.HalfVector, direction_of(toward_light + TOWARD_DISTANT_VIEWER));
+  store_float4(light.UnitSpotDirection, direction_of(load_float4(light.EyeDirection)));
 }
 
 void derive_colors(gl_light_attrib& lighting, GLuint side) {
   const gl_material& material = lighting.Material[side];
-  const vec4 ambient = load4(material.Ambient);
-  vec4 base = load4(lighting.Model.Ambient) * ambient + load4(material.Emission);
+  const float4 ambient = load_float4(material.Ambient);
+  float4 base = load_float4(lighting.Model.Ambient) * ambient + load_float4(material.Emission);
   for (gl_light* light = lighting.FirstEnabled; light; light = light->NextEnabled) {
-    base += load4(light->Ambient) * ambient;
-    store4(light->DiffuseProduct[side], load4(light->Diffuse) * load4(material.Diffuse));
-    store4(light->SpecularProduct[side], load4(light->Specular) * load4(material.Specular));
+    base += load_float4(light->Ambient) * ambient;
+    store_float4(light->DiffuseProduct[side],
+                 load_float4(light->Diffuse) * load_float4(material.Diffuse));
+    store_float4(light->SpecularProduct[side],
+                 load_float4(light->Specular) * load_float4(material.Specular));
   }
-  store3(lighting.BaseColor[side], base);
+  store_float3(lighting.BaseColor[side], base);
   lighting.BaseColor[side][3] = material.Diffuse[3] < 1 ? material.Diffuse[3] : 1;
 }
 
 bool allows_fast_shading(const gl_light_attrib& lighting) {
   if (lighting.Model.LocalViewer || lighting.ColorMaterialEnabled) return false;
   for (GLuint side : {FRONT_SIDE, BACK_SIDE}) {
-    if (!all_lanes(load4(lighting.BaseColor[side]) >= 0)) return false;
+    if (!all_lanes(load_float4(lighting.BaseColor[side]) >= 0)) return false;
     for (const gl_light* light = lighting.FirstEnabled; light; light = light->NextEnabled) {
       if (light->EyePosition[3] != 0 || light->SpotCutoff != NO_SPOT ||
           !no_negative_rgb(light->DiffuseProduct[side]) ||
@@ -121,7 +123,7 @@ void gl_Lightfv(gl_context* ctx, GLenum light, GLenum pname, const GLfloat* para
 
   switch (pname) {
     case GL_POSITION:
-      store4(source->EyePosition, matrix_columns(ctx->ModelViewMatrix) * load4(params));
+      store_float4(source->EyePosition, matrix_columns(ctx->ModelViewMatrix) * load_float4(params));
       break;
     case GL_SPOT_DIRECTION: set_spot_direction(ctx, *source, params); break;
     case GL_SPOT_EXPONENT:

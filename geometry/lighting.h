@@ -1,8 +1,7 @@
 // The state of the lights and the light model, and what shading derives from it.
 #pragma once
 
-#include "geometry/material.h"
-#include "geometry/vec4.h"
+#include "geometry/vector_math.h"
 #include "velk/context.h"
 
 void gl_ShadeModel(gl_context* ctx, GLenum mode);
@@ -16,10 +15,10 @@ void gl_compute_spot_exp_table(gl_light* light);
 // Brings the derived members of ctx->Light up to date, if lighting is on.
 void gl_update_lighting(gl_context* ctx);
 
-inline constexpr vec4 TOWARD_DISTANT_VIEWER = {0, 0, 1, 0};
+inline constexpr float4 TOWARD_DISTANT_VIEWER = {0, 0, 1, 0};
 
 // x, y and z scaled to length 1, unless they are too short to have a direction.
-inline vec4 direction_of(vec4 v) {
+inline float4 direction_of(float4 v) {
   const GLfloat length = length3(v);
   return length > 0.0001f ? v / length : v;
 }

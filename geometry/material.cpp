@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "geometry/lighting.h"
 #include "geometry/polygon.h"
@@ -54,7 +55,7 @@ void assign(GLfloat (&values)[N], const GLfloat* params) {
   copy_array(values, params);
 }
 
-void set_material_now(gl_context* ctx, GLuint bitmask, const GLfloat* params) {
+[[gnu::noinline]] void set_material_now(gl_context* ctx, GLuint bitmask, const GLfloat* params) {
   gl_material* materials = ctx->Light.Material;
   const GLfloat old_shininess[2] = {materials[0].Shininess, materials[1].Shininess};
   for_each_attribute(bitmask,
@@ -64,21 +65,6 @@ void set_material_now(gl_context* ctx, GLuint bitmask, const GLfloat* params) {
       gl_compute_material_shine_table(&materials[side]);
   }
   ctx->NewState |= NEW_LIGHTING;
-}
-
-void apply_vertex_material(gl_context* ctx, GLuint slot) {
-  vertex_buffer& vb = *ctx->VB;
-  gl_material* materials = ctx->Light.Material;
-  const GLuint changes = vb.MaterialChanges[slot];
-  for_each_attribute(changes, [&](auto member, GLuint side) {
-    const auto& value = vb.Materials[slot][side].*member;
-    std::memcpy(&(materials[side].*member), &value, sizeof value);
-  });
-  for (GLuint side : {FRONT_SIDE, BACK_SIDE}) {
-    if (changes & (MATERIAL_FRONT_SHININESS << side))
-      gl_compute_material_shine_table(&materials[side]);
-  }
-  vb.MaterialChanges[slot] = 0;
 }
 
 // The three texts that a query reports its errors with.
@@ -120,8 +106,20 @@ void gl_set_material(gl_context* ctx, GLuint bitmask, const GLfloat* params) {
 
 void gl_set_color_material(gl_context* ctx, const GLubyte color[4]) {
   GLfloat components[4];
-  store4(components, load_color(color));
+  store_float4(components, color_as_floats(color));
   gl_set_material(ctx, ctx->Light.ColorMaterialBitmask, components);
+}
+
+void apply_vertex_material(gl_context* ctx, GLuint slot) {
+  vertex_buffer& vb = *ctx->VB;
+  gl_material* materials = ctx->Light.Material;
+  const GLuint changes = std::exchange(vb.MaterialChanges[slot], 0);
+  for_each_attribute(changes, [&](auto member, GLuint side) {
+    const auto& value = vb.Materials[slot][side].*member;
+    std::memcpy(&(materials[side].*member), &value, sizeof value);
+  });
+  if (changes & MATERIAL_FRONT_SHININESS) gl_compute_material_shine_table(&materials[FRONT_SIDE]);
+  if (changes & MATERIAL_BACK_SHININESS) gl_compute_material_shine_table(&materials[BACK_SIDE]);
 }
 
 void apply_material_changes(gl_context* ctx, GLuint start, GLuint end) {

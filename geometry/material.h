@@ -18,8 +18,9 @@ void gl_set_color_material(gl_context* ctx, const GLubyte color[4]);
 // Empties the cache of specular powers.
 void gl_compute_material_shine_table(gl_material* material);
 
-// Carries out, in order, the changes that still wait in slots start to end - 1. The derived
-// lighting is stale from then until finish_material_changes.
+// Carry out the changes that wait in one slot, or in slots start to end - 1. The derived lighting
+// is stale from then until finish_material_changes.
+void apply_vertex_material(gl_context* ctx, GLuint slot);
 void apply_material_changes(gl_context* ctx, GLuint start, GLuint end);
 
 // Carries out all that still wait, whether or not their vertices were lit or ever came.

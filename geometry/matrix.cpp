@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "geometry/matrix_math.h"
 #include "velk/upcalls.h"
 
 namespace {
@@ -125,15 +126,15 @@ void gl_Scalef(gl_context* ctx, GLfloat x, GLfloat y, GLfloat z) {
   if (refused_inside_begin_end(ctx, "glScale")) return;
   gl_matrix& m = selected_stack(ctx).edit();
   const matrix_columns columns(m);
-  store4(&m[0], columns.X * x);
-  store4(&m[4], columns.Y * y);
-  store4(&m[8], columns.Z * z);
+  store_float4(&m[0], columns.X * x);
+  store_float4(&m[4], columns.Y * y);
+  store_float4(&m[8], columns.Z * z);
 }
 
 void gl_Translatef(gl_context* ctx, GLfloat x, GLfloat y, GLfloat z) {
   if (refused_inside_begin_end(ctx, "glTranslate")) return;
   gl_matrix& m = selected_stack(ctx).edit();
-  store4(&m[12], matrix_columns(m) * vec4{x, y, z, 1});
+  store_float4(&m[12], matrix_columns(m) * float4{x, y, z, 1});
 }
 
 void gl_Frustum(gl_context* ctx, GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,

@@ -1,7 +1,6 @@
 // The matrix commands and their stacks.
 #pragma once
 
-#include "geometry/matrix_math.h"
 #include "velk/context.h"
 
 void gl_MatrixMode(gl_context* ctx, GLenum mode);

@@ -29,20 +29,21 @@ constexpr gl_matrix FORMS[] = {
 
 // A row of the matrix beside the same row of what becomes its inverse.
 struct augmented_row {
-  vec4 Left, Right;
+  float4 Left, Right;
 };
 
 }  // namespace
 
 void mult_matrix(gl_matrix& p, const gl_matrix& a, const GLfloat b[16]) {
   const matrix_columns left(a);
-  for (int column = 0; column < 16; column += 4) store4(&p[column], left * load4(b + column));
+  for (int column = 0; column < 16; column += 4)
+    store_float4(&p[column], left * load_float4(b + column));
 }
 
 std::optional<gl_matrix> matrix_inverse(const gl_matrix& m) {
   augmented_row rows[4];
   for (int r = 0; r < 4; r++)
-    rows[r] = {vec4{m[r], m[r + 4], m[r + 8], m[r + 12]}, load4(&IDENTITY_MATRIX[4 * r])};
+    rows[r] = {float4{m[r], m[r + 4], m[r + 8], m[r + 12]}, load_float4(&IDENTITY_MATRIX[4 * r])};
 
   // Gaussian elimination. The largest pivot keeps the rounding errors small.
   for (int c = 0; c < 4; c++) {
@@ -61,7 +62,7 @@ std::optional<gl_matrix> matrix_inverse(const gl_matrix& m) {
   // Back substitution, which finishes the rows from the bottom up.
   gl_matrix inverse;
   for (int c = 3; c >= 0; c--) {
-    const vec4 finished = rows[c].Right * (1 / rows[c].Left[c]);
+    const float4 finished = rows[c].Right * (1 / rows[c].Left[c]);
     for (int r = 0; r < c; r++) rows[r].Right -= rows[r].Left[c] * finished;
     for (int j = 0; j < 4; j++) inverse[4 * j + c] = finished[j];
   }
@@ -70,15 +71,15 @@ std::optional<gl_matrix> matrix_inverse(const gl_matrix& m) {
 
 bool matrix_has_form(const gl_matrix& m, gl_matrix_type form) {
   for (int column = 0; column < 16; column += 4) {
-    const vec4 wanted = load4(&FORMS[form][column]);
-    const vec4_mask is_free = wanted != wanted;
-    if (!all_lanes(is_free | (load4(&m[column]) == wanted))) return false;
+    const float4 wanted = load_float4(&FORMS[form][column]);
+    const int4 is_free = wanted != wanted;
+    if (!all_lanes(is_free | (load_float4(&m[column]) == wanted))) return false;
   }
   return true;
 }
 
 gl_matrix gl_rotation_matrix(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-  const GLfloat length = length3(vec4{x, y, z, 0});
+  const GLfloat length = length3(float4{x, y, z, 0});
   if (length == 0) return IDENTITY_MATRIX;
   x /= length;
   y /= length;

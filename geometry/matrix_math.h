@@ -3,19 +3,19 @@
 
 #include <optional>
 
-#include "geometry/vec4.h"
+#include "geometry/vector_math.h"
 #include "velk/context.h"
 
 // A matrix held in registers for the length of a loop.
 struct matrix_columns {
-  vec4 X, Y, Z, W;
+  float4 X, Y, Z, W;
 
   explicit matrix_columns(const GLfloat m[16])
-      : X(load4(m)), Y(load4(m + 4)), Z(load4(m + 8)), W(load4(m + 12)) {}
+      : X(load_float4(m)), Y(load_float4(m + 4)), Z(load_float4(m + 8)), W(load_float4(m + 12)) {}
   explicit matrix_columns(const gl_matrix& m) : matrix_columns(m.data()) {}
 
-  vec4 linear_part(vec4 v) const { return X * splat<0>(v) + Y * splat<1>(v) + Z * splat<2>(v); }
-  vec4 operator*(vec4 v) const { return linear_part(v) + W * splat<3>(v); }
+  float4 linear_part(float4 v) const { return X * splat<0>(v) + Y * splat<1>(v) + Z * splat<2>(v); }
+  float4 operator*(float4 v) const { return linear_part(v) + W * splat<3>(v); }
 };
 
 // p = a x b. p may be a, but not b.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr GLdouble NEGLIGIBLE_POWER = 1e-10;
 
-[[gnu::cold, gnu::noinline]] GLfloat shade_pow(GLfloat x, GLfloat y) {
+[[gnu::noinline]] GLfloat shade_pow(GLfloat x, GLfloat y) {
   const GLdouble power = std::pow(GLdouble(x), GLdouble(y));
   return power < NEGLIGIBLE_POWER ? 0 : GLfloat(power);
 }
@@ -19,14 +19,15 @@ constexpr GLdouble NEGLIGIBLE_POWER = 1e-10;
 inline GLfloat specular_power(gl_material& material, GLfloat cosine) {
   if (cosine <= 1) [[likely]] {
     GLfloat& cached = material.ShininessTable[int(cosine * (SHININESS_TABLE_SIZE - 1))];
-    if (cached < 0) cached = shade_pow(cosine, material.Shininess);
+    if (cached < 0) [[unlikely]]
+      cached = shade_pow(cosine, material.Shininess);
     return cached;
   }
   return cosine > 1 ? shade_pow(cosine, material.Shininess) : 0;  // a long normal, or else NaN
 }
 
-GLfloat spot_factor(const gl_light& light, vec4 toward_light) {
-  const GLfloat cosine = -dot3(toward_light, load3(light.UnitSpotDirection));
+GLfloat spot_factor(const gl_light& light, float4 toward_light) {
+  const GLfloat cosine = -dot3(toward_light, load_float4(light.UnitSpotDirection));
   if (!(cosine > 0 && cosine >= light.CosCutoff)) return 0;
   const GLfloat position = cosine * (SPOT_TABLE_SIZE - 1);
   const int row = std::min(to_int(position), SPOT_TABLE_SIZE - 1);
@@ -41,14 +42,14 @@ struct light_terms {
 };
 
 inline light_terms terms_of(const gl_light& light, bool local_viewer, gl_material& material,
-                            vec4 eye, vec4 normal) {
+                            float4 eye, float4 normal) {
   constexpr GLfloat SHORTEST_DISTANCE = 0.001f;
   light_terms terms;
-  vec4 toward_light;
+  float4 toward_light;
   if (light.EyePosition[3] == 0) {
-    toward_light = load3(light.UnitDirection);
+    toward_light = load_float4(light.UnitDirection);
   } else {
-    toward_light = load4(light.EyePosition) - eye;
+    toward_light = load_float4(light.EyePosition) - eye;
     const GLfloat d = length3(toward_light);
     if (d > SHORTEST_DISTANCE) toward_light *= 1 / d;
     terms.Strength = 1 / ((d * light.QuadraticAttenuation + light.LinearAttenuation) * d +
@@ -58,7 +59,7 @@ inline light_terms terms_of(const gl_light& light, bool local_viewer, gl_materia
 
   terms.Diffuse = dot3(normal, toward_light);
   if (terms.Diffuse > 0) {
-    const vec4 half =
+    const float4 half =
         local_viewer ? toward_light - direction_of(eye) : toward_light + TOWARD_DISTANT_VIEWER;
     const GLfloat n_dot_h = dot3(normal, half);
     if (n_dot_h > 0) terms.Specular = specular_power(material, n_dot_h / length3(half));
@@ -69,10 +70,10 @@ inline light_terms terms_of(const gl_light& light, bool local_viewer, gl_materia
 // Calls `visit` with each enabled light and its terms at the vertex.
 inline void for_each_light(gl_light_attrib& lighting, GLuint side, const GLfloat eye[4],
                            const GLfloat normal[3], auto visit) {
-  const vec4 outward = side == BACK_SIDE ? -load3(normal) : load3(normal);
+  const float4 outward = side == BACK_SIDE ? -load_float3(normal) : load_float3(normal);
   for (const gl_light* light = lighting.FirstEnabled; light; light = light->NextEnabled) {
-    visit(*light, terms_of(*light, lighting.Model.LocalViewer, lighting.Material[side], load4(eye),
-                           outward));
+    visit(*light, terms_of(*light, lighting.Model.LocalViewer, lighting.Material[side],
+                           load_float4(eye), outward));
   }
 }
 
@@ -80,31 +81,31 @@ template <bool SeparateSpecular>
 void shade_rgba(gl_light_attrib& lighting, GLuint side, GLuint n, const GLfloat eye[][4],
                 const GLfloat normal[][3], GLubyte rgba[][4], GLubyte specular[][4]) {
   const gl_material& material = lighting.Material[side];
-  const vec4 base =
-      load4(lighting.Model.Ambient) * load4(material.Ambient) + load4(material.Emission);
+  const float4 base = load_float4(lighting.Model.Ambient) * load_float4(material.Ambient) +
+                      load_float4(material.Emission);
   const GLubyte alpha = float_to_color_byte(material.Diffuse[3]);
 
   for (size_t i = 0; i < n; i++) {
-    vec4 color = base, highlights = {};
-    for_each_light(lighting, side, eye[i], normal[i],
-                   [&](const gl_light& light, light_terms terms) {
-                     vec4 share = load4(light.Ambient) * load4(material.Ambient);
-                     if (terms.Diffuse > 0)
-                       share += terms.Diffuse * load4(light.Diffuse) * load4(material.Diffuse);
-                     if (terms.Specular >= NEGLIGIBLE_POWER) {
-                       const vec4 highlight =
-                           terms.Specular * load4(light.Specular) * load4(material.Specular);
-                       if (SeparateSpecular)
-                         highlights += highlight * terms.Strength;
-                       else
-                         share += highlight;
-                     }
-                     color += share * terms.Strength;
-                   });
-    store_color(rgba[i], color);
+    float4 color = base, highlights = {};
+    for_each_light(
+        lighting, side, eye[i], normal[i], [&](const gl_light& light, light_terms terms) {
+          float4 share = load_float4(light.Ambient) * load_float4(material.Ambient);
+          if (terms.Diffuse > 0)
+            share += terms.Diffuse * load_float4(light.Diffuse) * load_float4(material.Diffuse);
+          if (terms.Specular >= NEGLIGIBLE_POWER) {
+            const float4 highlight =
+                terms.Specular * load_float4(light.Specular) * load_float4(material.Specular);
+            if (SeparateSpecular)
+              highlights += highlight * terms.Strength;
+            else
+              share += highlight;
+          }
+          color += share * terms.Strength;
+        });
+    store_color(rgba[i], vertex_color_bytes(color));
     rgba[i][3] = alpha;
     if (SeparateSpecular) {
-      store_color(specular[i], highlights);
+      store_color(specular[i], vertex_color_bytes(highlights));
       specular[i][3] = 255;
     }
   }
@@ -112,24 +113,24 @@ void shade_rgba(gl_light_attrib& lighting, GLuint side, GLuint n, const GLfloat 
 
 // A light of the fast path, arranged so that one sum of products gives both of its cosines.
 struct distant_light {
-  vec4 ByX, ByY, ByZ;  // lane 0 of the direction, lane 1 of the half vector
-  vec4 Diffuse, Specular;
+  float4 ByX, ByY, ByZ;  // lane 0 of the direction, lane 1 of the half vector
+  float4 Diffuse, Specular;
 
   distant_light() = default;
   distant_light(const gl_light& light, GLuint side)
-      : Diffuse(load4(light.DiffuseProduct[side])), Specular(load4(light.SpecularProduct[side])) {
+      : Diffuse(load_float4(light.DiffuseProduct[side])),
+        Specular(load_float4(light.SpecularProduct[side])) {
     // Turning the light around is the same as turning every normal around.
     const GLfloat sign = side == BACK_SIDE ? -1 : 1;
-    const auto axis = [&](int c) {
-      return sign * vec4{light.UnitDirection[c], light.HalfVector[c]};
-    };
-    ByX = axis(0);
-    ByY = axis(1);
-    ByZ = axis(2);
+    const float4 direction = sign * load_float4(light.UnitDirection);
+    const float4 half = sign * load_float4(light.HalfVector);
+    ByX = __builtin_shufflevector(direction, half, 0, 4, 1, 5);
+    ByY = __builtin_shufflevector(ByX, ByX, 2, 3, 2, 3);
+    ByZ = __builtin_shufflevector(direction, half, 2, 6, 3, 7);
   }
 
-  void add_to(vec4& color, const GLfloat normal[3], gl_material& material) const {
-    const vec4 cosines = ByX * normal[0] + ByY * normal[1] + ByZ * normal[2];
+  void add_to(float4& color, const GLfloat normal[3], gl_material& material) const {
+    const float4 cosines = ByX * normal[0] + ByY * normal[1] + ByZ * normal[2];
     if (!(cosines[0] > 0)) return;
     color += splat<0>(cosines) * Diffuse;
     if (cosines[1] > 0) color += specular_power(material, cosines[1]) * Specular;
@@ -157,13 +158,13 @@ void gl_shade_rgba_fast(gl_context* ctx, GLuint side, GLuint n, const GLfloat no
     *end++ = distant_light(*light, side);
 
   gl_material& material = lighting.Material[side];
-  const vec4 base = load4(lighting.BaseColor[side]);
+  const float4 base = load_float4(lighting.BaseColor[side]);
   const GLubyte alpha = truncate_color(base[3]);
   for (size_t i = 0; i < n; i++) {
-    vec4 color = base;
+    float4 color = base;
     for (const distant_light* light = lights; light != end; light++)
       light->add_to(color, normal[i], material);
-    store_color(rgba[i], color);
+    store_color(rgba[i], vertex_color_bytes(color));
     rgba[i][3] = alpha;
   }
 }

@@ -58,10 +58,10 @@ void map_to_window(gl_context* ctx, size_t start, size_t end) {
   const window_mapping mapping(ctx->Viewport);
   if (every_w_is_one(ctx)) {
     for (size_t i = start; i < end; i++)
-      store3(vb.WinCoord[i], mapping.without_division(load4(vb.ClipCoord[i])));
+      store_float3(vb.WinCoord[i], mapping.without_division(load_float4(vb.ClipCoord[i])));
   } else {
     for (size_t i = start; i < end; i++)
-      store3(vb.WinCoord[i], mapping.of_vertex(load4(vb.ClipCoord[i])));
+      store_float3(vb.WinCoord[i], mapping.of_vertex(load_float4(vb.ClipCoord[i])));
   }
 }
 

@@ -9,13 +9,13 @@ class typed_matrix {
   explicit typed_matrix(const gl_matrix& m)
       : m_(m), diagonal_{m[0], m[5], m[10], 0}, frustum_terms_{m[8], m[9], m[14], -1} {}
 
-  vec4 operator()(vec4 v) const { return apply(v, m_.W * splat<3>(v)); }
+  float4 operator()(float4 v) const { return apply(v, m_.W * splat<3>(v)); }
 
   // For a point whose w is 1.
-  vec4 of_xyz(vec4 v) const { return apply(v, m_.W); }
+  float4 of_xyz(float4 v) const { return apply(v, m_.W); }
 
  private:
-  vec4 apply(vec4 v, vec4 translation) const {
+  float4 apply(float4 v, float4 translation) const {
     if constexpr (Type == MATRIX_IDENTITY) {
       return v;
     } else if constexpr (Type == MATRIX_ORTHO) {
@@ -27,16 +27,17 @@ class typed_matrix {
     } else if constexpr (Type == MATRIX_2D_NO_ROT) {
       return xy_then_zw(diagonal_ * v + translation, v);
     } else if constexpr (Type == MATRIX_3D) {
-      return __builtin_shufflevector(m_.linear_part(v) + translation, v, 0, 1, 2, 7);
+      constexpr int4 XYZ = {~0, ~0, ~0, 0};
+      return float4((int4(m_.linear_part(v) + translation) & XYZ) | (int4(v) & ~XYZ));
     } else {
       return m_.linear_part(v) + translation;
     }
   }
 
-  static vec4 xy_then_zw(vec4 a, vec4 b) { return __builtin_shufflevector(a, b, 0, 1, 6, 7); }
+  static float4 xy_then_zw(float4 a, float4 b) { return __builtin_shufflevector(a, b, 0, 1, 6, 7); }
 
   matrix_columns m_;
-  vec4 diagonal_, frustum_terms_;
+  float4 diagonal_, frustum_terms_;
 };
 
 // Calls `loop` with the typed_matrix for `type`, if that is among the Forms, or the general one.

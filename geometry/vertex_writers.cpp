@@ -2,7 +2,7 @@
 
 #include "geometry/material.h"
 #include "geometry/transform.h"
-#include "geometry/vec4.h"
+#include "geometry/vector_math.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr GLuint WITH_ALL = WITH_COLOR | WITH_INDEX | WITH_NORMAL | WITH_TEXCOOR
 
 // Fills the next slot from the current state, without counting it yet.
 template <GLuint Attributes>
-void store_vertex(const gl_current_attrib& current, vertex_buffer& vb, size_t n, vec4 position) {
-  store4(vb.ObjCoord[n], position);
+void store_vertex(const gl_current_attrib& current, vertex_buffer& vb, size_t n, float4 position) {
+  store_float4(vb.ObjCoord[n], position);
   if (Attributes & WITH_COLOR) copy_array(vb.FrontColor[n], current.ByteColor);
   if (Attributes & WITH_INDEX) vb.FrontIndex[n] = current.Index;
   if (Attributes & WITH_NORMAL) copy_array(vb.Normal[n], current.Normal);
@@ -41,23 +41,23 @@ void count_vertex(gl_context* ctx, vertex_buffer& vb, GLuint n) {
 
 template <GLuint Attributes>
 struct vertex_writers {
-  static void append(gl_context* ctx, vec4 position) {
+  static void append(gl_context* ctx, float4 position) {
     vertex_buffer& vb = *ctx->VB;
     const GLuint n = vb.Count;
     store_vertex<Attributes>(ctx->Current, vb, n, position);
     count_vertex(ctx, vb, n);
   }
 
-  static void vertex2f(gl_context* ctx, GLfloat x, GLfloat y) { append(ctx, vec4{x, y, 0, 1}); }
+  static void vertex2f(gl_context* ctx, GLfloat x, GLfloat y) { append(ctx, float4{x, y, 0, 1}); }
   static void vertex3fv(gl_context* ctx, const GLfloat* v) { vertex3f(ctx, v[0], v[1], v[2]); }
 
   static void vertex3f(gl_context* ctx, GLfloat x, GLfloat y, GLfloat z) {
-    append(ctx, vec4{x, y, z, 1});
+    append(ctx, float4{x, y, z, 1});
   }
 
   static void vertex4f(gl_context* ctx, GLfloat x, GLfloat y, GLfloat z, GLfloat w) {
     ctx->VB->VertexSize = VERTEX_SIZE_XYZW;
-    append(ctx, vec4{x, y, z, w});
+    append(ctx, float4{x, y, z, w});
   }
 
   static void install(gl_context* ctx) {
@@ -107,7 +107,7 @@ void gl_eval_vertex(gl_context* ctx, const GLfloat vertex[4], const GLfloat norm
   vb.VertexSize = VERTEX_SIZE_XYZW;
   vb.SameNormal = vb.SameColor = false;
 
-  store_vertex<WITH_TEXCOORDS>(ctx->Current, vb, n, load4(vertex));
+  store_vertex<WITH_TEXCOORDS>(ctx->Current, vb, n, load_float4(vertex));
   if (texcoord) copy_array(vb.TexCoordSets[ctx->Texture.CurrentTransformUnit][n], texcoord);
   copy_array(vb.Normal[n], normal);
   copy_array(vb.FrontColor[n], color);

@@ -1,7 +1,7 @@
 // The mapping from clip coordinates to the window.
 #pragma once
 
-#include "geometry/vec4.h"
+#include "geometry/vector_math.h"
 #include "velk/context.h"
 
 void gl_Viewport(gl_context* ctx, GLint x, GLint y, GLsizei width, GLsizei height);
@@ -22,21 +22,21 @@ class window_mapping {
         high_(centre_ + magnitude(scale_)) {}
 
   // For a vertex whose w is known to be 1.
-  vec4 without_division(vec4 clip) const { return limited(centre_ + scale_ * clip); }
+  float4 without_division(float4 clip) const { return limited(centre_ + scale_ * clip); }
 
-  vec4 of_vertex(vec4 clip) const {
-    const vec4 w = splat<3>(clip);
+  float4 of_vertex(float4 clip) const {
+    const float4 w = splat<3>(clip);
     return limited(keep_where(w != 0, centre_ + scale_ * (clip * (1 / w))));
   }
 
   // The same mapping in the order of rounding that clipped primitives have.
-  vec4 of_clipped_vertex(vec4 clip) const {
-    const vec4 w = splat<3>(clip);
+  float4 of_clipped_vertex(float4 clip) const {
+    const float4 w = splat<3>(clip);
     return limited(keep_where(w != 0, scale_ * clip / w + centre_));
   }
 
  private:
-  vec4 limited(vec4 window) const { return at_most(at_least(window, low_), high_); }
+  float4 limited(float4 window) const { return at_most(at_least(window, low_), high_); }
 
-  vec4 scale_, centre_, low_, high_;
+  float4 scale_, centre_, low_, high_;
 };

@@ -3,7 +3,7 @@
 #include "core/list/call_names.h"
 #include "core/list/compile_arrays.h"
 #include "core/list/operands.h"
-#include "geometry/matrix.h"
+#include "geometry/matrix_math.h"
 
 namespace {
 

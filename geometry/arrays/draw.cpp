@@ -8,7 +8,7 @@
 
 #include "geometry/arrays/fetch.h"
 #include "geometry/begin_end.h"
-#include "geometry/lighting.h"
+#include "geometry/material.h"
 #include "geometry/transform.h"
 #include "geometry/xform.h"
 

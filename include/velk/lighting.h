@@ -45,11 +45,11 @@ struct gl_light {
 
   GLfloat SpotTable[SPOT_TABLE_SIZE][2];  // cosine ^ SpotExponent, and the step to the next row
 
-  // Derived by gl_update_lighting. The products are indexed by side, and their alpha is unused.
+  // Derived by gl_update_lighting. The products are indexed by side. Every fourth float only pads.
   gl_light* NextEnabled;
-  GLfloat UnitDirection[3];
-  GLfloat HalfVector[3];
-  GLfloat UnitSpotDirection[3];
+  GLfloat UnitDirection[4];
+  GLfloat HalfVector[4];
+  GLfloat UnitSpotDirection[4];
   GLfloat DiffuseProduct[2][4];
   GLfloat SpecularProduct[2][4];
   GLfloat DiffuseIntensity, SpecularIntensity;  // for colour-index lighting
