@@ -66,11 +66,9 @@ void reverse_each(void* elements, std::size_t n) {
 // -1 for an unknown type or format.
 GLint bits_per_pixel(GLenum format, GLenum type) {
   if (type == GL_BITMAP) return 1;
-  const GLint components = gl_components_in_format(format);
-  if (components < 0) return -1;
-  if (const GLint bytes = gl_sizeof_type(type); bytes > 0) return 8 * bytes * components;
-  const gl_packed_type* packed_type = gl_find_packed_type(type);
-  return packed_type ? 8 * packed_type->Bytes : -1;
+  const GLint components = gl_components_in_format(format), bytes = gl_sizeof_packed_type(type);
+  if (components < 0 || bytes < 0) return -1;
+  return 8 * bytes * (gl_find_packed_type(type) ? 1 : components);
 }
 
 }  // namespace

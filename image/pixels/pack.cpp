@@ -73,6 +73,14 @@ void pack_fields(GLuint n, const gl_color_planes& colors, GLenum format, const g
   });
 }
 
+template <int Components>
+void gather_bytes(GLuint n, const GLubyte rgba[][4], const gl_color_format format,
+                  GLubyte* __restrict out) {
+  for (std::size_t i = 0; i < n; ++i) {
+    for (int c = 0; c < Components; ++c) out[i * Components + c] = rgba[i][format.Channel[c]];
+  }
+}
+
 // Bytes that no stage changes need not become floats. False when the format needs arithmetic.
 bool select_bytes(GLuint n, const GLubyte rgba[][4], GLenum format_name, GLubyte* out) {
   if (format_name == GL_RGBA) {
@@ -81,10 +89,10 @@ bool select_bytes(GLuint n, const GLubyte rgba[][4], GLenum format_name, GLubyte
   }
   const gl_color_format* format = gl_find_color_format(format_name);
   if (!format || has_luminance(*format)) return false;
-  const std::size_t stride = format->Components;
-  for (std::size_t c = 0; c < stride; ++c) {
-    const gl_channel channel = format->Channel[c];
-    for (GLuint i = 0; i < n; ++i) out[i * stride + c] = rgba[i][channel];
+  switch (format->Components) {
+    case 1: gather_bytes<1>(n, rgba, *format, out); break;
+    case 3: gather_bytes<3>(n, rgba, *format, out); break;
+    default: gather_bytes<4>(n, rgba, *format, out);
   }
   return true;
 }
