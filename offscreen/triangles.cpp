@@ -1,23 +1,32 @@
 #include "offscreen/triangles.h"
 
+#include <GL/osvelk.h>
+
 #include "offscreen/whole_pixels.h"
 #include "raster/choice.h"
 #include "raster/scan_triangle.h"
 
 namespace {
 
+constexpr int R = 0, G = 1, B = 2, A = 3;
+
+// Interpolated in the order of the image's bytes, the channels come out as finished pixels.
+template <int... Order>
 void osvelk_smooth_z_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint) {
   const triangle t(ctx, va, vb, vc);
   if (t.empty()) return;
+  const color_plane channels(t, [&](GLuint v) {
+    const int4 color = widen_bytes(ctx->VB->Color[v]);
+    return int4{color[Order]...};
+  });
 
-  // Interpolated in the order of the image's bytes, the channels come out as finished pixels.
   const osvelk_context& os = offscreen(ctx);
-  const color_plane channels(
-      t, [&](GLuint v) { return widen_bytes(pixel_bytes(os.format, ctx->VB->Color[v]).data()); });
-
-  const auto draw_row = [&](triangle_row row, depth_ramp z, color_ramp color) {
+  // Read once: as far as the compiler knows, any stored byte may have changed the records.
+  GLushort* const depths = ctx->Buffer->DepthBuffer.get();
+  const GLint width = ctx->Buffer->Width;
+  const auto draw_row = [&os, depths, width](triangle_row row, depth_ramp z, color_ramp color) {
     const auto pixels = whole_pixel_row(os, row.y) + row.x;
-    shade_row_less(row.n, z, depth_row(ctx, row), color,
+    shade_row_less(row.n, z, depths + (row.y * width + row.x), color,
                    [=](GLint i, color_bytes pixel) { store_color(pixels[i], pixel); });
   };
   scan_triangle(t, draw_row, depth_plane(t), channels);
@@ -39,5 +48,10 @@ gl_triangle_func osvelk_get_triangle_func(gl_context* ctx) {
       ctx->Texture.Enabled || !only_depth_less(ctx)) {
     return nullptr;
   }
-  return ctx->Light.ShadeModel == GL_SMOOTH ? osvelk_smooth_z_triangle : osvelk_flat_z_triangle;
+  if (ctx->Light.ShadeModel != GL_SMOOTH) return osvelk_flat_z_triangle;
+  switch (offscreen(ctx).format.name) {
+    case OSVELK_ORDER_ARGB: return osvelk_smooth_z_triangle<A, R, G, B>;
+    case OSVELK_ORDER_BGRA: return osvelk_smooth_z_triangle<B, G, R, A>;
+    default: return osvelk_smooth_z_triangle<R, G, B, A>;
+  }
 }

@@ -66,9 +66,9 @@ constexpr GLfixed FULL_COLOR = int_to_fixed(256) - 1;
 
 bool stays_in_range(color_ramp color, GLint n) {
   // The step is tested too, because a huge one can wrap back into range by the last pixel.
-  const int4 outside = ((color.start | color.from(n - 1).start) & ~FULL_COLOR) |
-                       (color.step > FULL_COLOR) | (color.step < -FULL_COLOR);
-  return !(outside[0] | outside[1] | outside[2] | outside[3]);
+  const int4 ends = color.start | color.from(n - 1).start;
+  return !any_negative(ends | (ends > FULL_COLOR) | (color.step > FULL_COLOR) |
+                       (color.step < -FULL_COLOR));
 }
 
 int4 limit_color(int4 color) { return color < 0 ? 0 : color > FULL_COLOR ? FULL_COLOR : color; }

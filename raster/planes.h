@@ -15,8 +15,10 @@ struct gradient {
 
   // From its changes along the long and the lower edge.
   gradient(const triangle& t, T d_long, T d_lower)
-      : dx(t.inverse_area * (d_long * t.lower_edge.DeltaY - t.long_edge.DeltaY * d_lower)),
-        dy(t.inverse_area * (d_lower * t.long_edge.DeltaX - d_long * t.lower_edge.DeltaX)) {}
+      : dx(t.inverse_area *
+           (d_long * t.edges.DeltaY[LOWER_EDGE] - t.edges.DeltaY[LONG_EDGE] * d_lower)),
+        dy(t.inverse_area *
+           (d_lower * t.edges.DeltaX[LONG_EDGE] - d_long * t.edges.DeltaX[LOWER_EDGE])) {}
 
   // Scaled for fixed point, but not yet truncated.
   T fixed_start(T at_vertex, const edge_start& edge) const {
@@ -29,29 +31,32 @@ struct gradient {
 class depth_plane {
  public:
   explicit depth_plane(const triangle& t)
-      : window_(t.ctx->VB->WinCoord),
-        offset_(t.ctx->PolygonZoffset),
-        slope_(t, z(t.highest()) - z(t.lowest()), z(t.middle()) - z(t.lowest())) {
+      : at_lowest_(z(t, t.lowest()) + t.ctx->PolygonZoffset),
+        at_middle_(z(t, t.middle()) + t.ctx->PolygonZoffset),
+        slope_(t, z(t, t.highest()) - z(t, t.lowest()), z(t, t.middle()) - z(t, t.lowest())) {
     // Seen edge-on, a triangle has no usable gradient.
     if (!(std::fabs(slope_.dx) <= DEPTH_SCALE)) slope_.dx = slope_.dy = 0;
-    step_ = float_to_fixed(slope_.dx);
+    ramp_.step = float_to_fixed(slope_.dx);
   }
 
   void start_edge(const edge_start& edge) {
-    value_ = to_int(slope_.fixed_start(z(edge.vertex) + offset_, edge) + FIXED_HALF);
+    ramp_.start =
+        to_int(slope_.fixed_start(edge.at_middle ? at_middle_ : at_lowest_, edge) + FIXED_HALF);
     short_step_ = float_to_fixed(slope_.short_step(edge));
   }
-  void next_row(bool long_step) { value_ += long_step ? short_step_ + step_ : short_step_; }
-  depth_ramp row(GLint, GLint skipped) const { return depth_ramp{value_, step_}.from(skipped); }
+  void next_row(bool long_step) {
+    ramp_.start += short_step_;
+    if (long_step) ramp_.start += ramp_.step;
+  }
+  depth_ramp row(GLint, GLint skipped) const { return ramp_.from(skipped); }
 
  private:
-  GLfloat z(GLuint vertex) const { return window_[vertex][2]; }
+  static GLfloat z(const triangle& t, GLuint vertex) { return t.ctx->VB->WinCoord[vertex][2]; }
 
-  const GLfloat (*window_)[3];
-  GLfloat offset_;
+  GLfloat at_lowest_, at_middle_;
   gradient<GLfloat> slope_;
-  GLfixed step_;
-  int64_t value_ = 0, short_step_ = 0;
+  depth_ramp ramp_{};
+  int64_t short_step_ = 0;
 };
 
 // Four attributes in fixed point, half a unit high so that dropping the fraction rounds. The base
@@ -59,7 +64,7 @@ class depth_plane {
 class fixed_plane {
  public:
   void start_edge(const edge_start& edge) {
-    const float4 at_vertex = edge.vertex == lowest_ ? at_lowest_ : at_middle_;
+    const float4 at_vertex = edge.at_middle ? at_middle_ : at_lowest_;
     ramp_.start = wrapping_add(to_int(slope_.fixed_start(at_vertex, edge)), FIXED_HALF);
     short_step_ = float_to_fixed(slope_.short_step(edge));
   }
@@ -69,14 +74,13 @@ class fixed_plane {
   }
 
  protected:
-  fixed_plane(const triangle& t, float4 at_lowest, float4 at_middle, gradient<float4> slope)
+  fixed_plane(float4 at_lowest, float4 at_middle, gradient<float4> slope)
       : ramp_{{}, float_to_fixed(slope.dx)},
         at_lowest_(at_lowest),
         at_middle_(at_middle),
-        slope_(slope),
-        lowest_(t.lowest()) {}
+        slope_(slope) {}
   fixed_plane(const triangle& t, float4 at_lowest, float4 at_middle, float4 at_highest)
-      : fixed_plane(t, at_lowest, at_middle,
+      : fixed_plane(at_lowest, at_middle,
                     gradient<float4>(t, at_highest - at_lowest, at_middle - at_lowest)) {}
 
   fixed_ramp ramp_;
@@ -85,7 +89,6 @@ class fixed_plane {
   int4 short_step_{};
   float4 at_lowest_, at_middle_;
   gradient<float4> slope_;
-  GLuint lowest_;
 };
 
 // Four colour bytes. Rows get a color_ramp that stays at or above 0.
@@ -104,9 +107,12 @@ class color_plane : public fixed_plane {
   // A channel that rounding would take below 0 by the row's end is lifted along the whole row.
   color_ramp row(GLint length, GLint skipped) const {
     const int4 last = ramp_.from(length - 1).start;
-    const int4 lifted = wrapping_sub(ramp_.start, last & (last < 0));
-    const color_ramp ramp{lifted & (lifted > 0), ramp_.step};
-    return skipped ? ramp.from(skipped) : ramp;
+    color_ramp ramp = ramp_;
+    if (any_negative(ramp.start | last)) [[unlikely]] {
+      ramp.start = wrapping_sub(ramp.start, last & (last < 0));
+      ramp.start &= ramp.start > 0;
+    }
+    return ramp.from(skipped);
   }
 };
 
@@ -123,13 +129,12 @@ class projective_plane {
       : at_lowest_(projective_coords(*t.ctx->VB, set, t.lowest())),
         at_middle_(projective_coords(*t.ctx->VB, set, t.middle())),
         slope_(t, projective_coords(*t.ctx->VB, set, t.highest()) - at_lowest_,
-               at_middle_ - at_lowest_),
-        lowest_(t.lowest()) {}
+               at_middle_ - at_lowest_) {}
 
   const gradient<float4>& slope() const { return slope_; }
 
   void start_edge(const edge_start& edge) {
-    value_ = (edge.vertex == lowest_ ? at_lowest_ : at_middle_) +
+    value_ = (edge.at_middle ? at_middle_ : at_lowest_) +
              (slope_.dx * edge.to_x + slope_.dy * edge.to_y) * (1.0f / FIXED_ONE);
     short_step_ = slope_.short_step(edge);
   }
@@ -143,5 +148,4 @@ class projective_plane {
   float4 at_lowest_, at_middle_;
   gradient<float4> slope_;
   float4 value_{}, short_step_{};
-  GLuint lowest_;
 };

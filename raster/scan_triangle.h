@@ -43,8 +43,8 @@ inline GLushort* depth_row(const gl_context* ctx, triangle_row row) {
 class edge_walker {
  public:
   edge_walker() = default;
-  explicit edge_walker(const triangle_edge& edge)
-      : x_(wrapping_sub(edge.StartX, 1)), step_(edge.XStep) {}
+  edge_walker(const triangle& t, triangle_edge edge)
+      : x_(wrapping_sub(t.edges.StartX[edge], 1)), step_(t.edges.XStep[edge]) {}
 
   // The first pixel whose centre is not left of the edge.
   GLint column() const { return fixed_to_int(x_); }
@@ -56,46 +56,63 @@ class edge_walker {
   GLfixed x_ = 0, step_ = 0;
 };
 
+// What the framebuffer holds of a row; n is not positive when that is nothing.
+inline triangle_row cut_row(const gl_framebuffer& buffer, triangle_row row) {
+  const GLint x = std::max(row.x, 0);
+  return {x, row.y, row.y < 0 ? 0 : std::min(std::min(row.x + row.n, buffer.Width) - x, MAX_WIDTH)};
+}
+
+// Out of line, so that the rare case costs the walk no registers.
+template <class DrawRow, class... Ramps>
+[[gnu::noinline]] void draw_cut_row(DrawRow draw_row, triangle_row row, Ramps... ramps) {
+  draw_row(row, ramps...);
+}
+
 // The triangle must not be empty.
 template <class DrawRow, class... Planes>
 [[gnu::always_inline]] inline void scan_triangle(const triangle& t, DrawRow draw_row,
                                                  Planes... planes) {
-  const GLint width = t.ctx->Buffer->Width, height = t.ctx->Buffer->Height;
-  const bool long_is_left = t.long_edge_is_left();
+  const triangle_edges& edges = t.edges;
+  const GLint safe_width = std::min(t.ctx->Buffer->Width, MAX_WIDTH);
+  GLint y = fixed_to_int(edges.StartY[LONG_EDGE]);
+  const GLint end = std::min(y + edges.Rows[LONG_EDGE], t.ctx->Buffer->Height);
+  const GLint middle_row = y + edges.Rows[LOWER_EDGE];
+
   edge_walker left, right;
-  GLint y = fixed_to_int(t.long_edge.StartY);
+  GLint short_pixels;
+  const auto start_left = [&](triangle_edge edge) __attribute__((always_inline)) {
+    left = edge_walker(t, edge);
+    short_pixels = left.short_pixels();
+    (planes.start_edge(
+         {edge == UPPER_EDGE, edges.AdjustX[edge], edges.AdjustY[edge], GLfloat(short_pixels)}),
+     ...);
+  };
 
-  // The long edge bounds both halves; the other side is the lower edge and then the upper one.
-  const triangle_edge* side = t.lower_edge.Rows > 0 ? &t.lower_edge : &t.upper_edge;
-  const triangle_edge* new_left = long_is_left ? &t.long_edge : side;
-  right = edge_walker(long_is_left ? *side : t.long_edge);
+  // The long edge bounds one side throughout; on the other, the upper edge relieves the lower.
+  start_left(t.long_edge_is_left() ? LONG_EDGE : LOWER_EDGE);
+  right = edge_walker(t, t.long_edge_is_left() ? LOWER_EDGE : LONG_EDGE);
 
-  for (;;) {
-    if (new_left) {
-      left = edge_walker(*new_left);
-      [[maybe_unused]] const edge_start start{
-          new_left->Lower, GLfloat(wrapping_sub(fixed_ceil(new_left->StartX), new_left->LowerX)),
-          new_left->AdjustY, GLfloat(left.short_pixels())};
-      (planes.start_edge(start), ...);
+  for (; y < end; ++y) {
+    if (y == middle_row) {
+      if (t.long_edge_is_left()) {
+        right = edge_walker(t, UPPER_EDGE);
+      } else {
+        start_left(UPPER_EDGE);
+      }
+    }
+    const GLint first = left.column(), beyond = right.column();
+    if (const triangle_row row{first, y, beyond - first}; row.n > 0) {
+      if ((first | y) >= 0 && beyond <= safe_width) [[likely]] {
+        draw_row(row, planes.row(row.n, 0)...);
+      } else if (const triangle_row cut = cut_row(*t.ctx->Buffer, row); cut.n > 0) {
+        draw_cut_row(draw_row, cut, planes.row(row.n, cut.x - first)...);
+      }
     }
 
-    for (const GLint end = std::min(y + side->Rows, height); y < end; ++y) {
-      const GLint first = left.column(), beyond = right.column();
-      const GLint x = std::max(first, 0);
-      const GLint n = std::min(std::min(beyond, width) - x, MAX_WIDTH);
-      if (n > 0 && y >= 0)
-        draw_row(triangle_row{x, y, n}, planes.row(beyond - first, x - first)...);
-
-      left.next_row();
-      right.next_row();
-      [[maybe_unused]] const bool long_step = left.column() - first != left.short_pixels();
-      (planes.next_row(long_step), ...);
-    }
-
-    if (side == &t.upper_edge || t.upper_edge.Rows <= 0) return;
-    side = &t.upper_edge;
-    new_left = long_is_left ? nullptr : side;
-    if (long_is_left) right = edge_walker(*side);
+    left.next_row();
+    right.next_row();
+    [[maybe_unused]] const bool long_step = left.column() - first != short_pixels;
+    (planes.next_row(long_step), ...);
   }
 }
 

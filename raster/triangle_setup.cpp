@@ -9,8 +9,9 @@ namespace {
 // Of twice the area. The gradients of a thinner triangle are mostly rounding error.
 constexpr GLfloat MIN_AREA = 0.05f;
 
-std::array<GLuint, 3> sort_upward(const vertex_buffer& vb, GLuint a, GLuint b, GLuint c) {
-  const GLfloat ya = vb.WinCoord[a][1], yb = vb.WinCoord[b][1], yc = vb.WinCoord[c][1];
+std::array<GLuint, 3> sort_upward(const vertex_buffer& vertices, GLuint a, GLuint b, GLuint c) {
+  const auto& window = vertices.WinCoord;
+  const GLfloat ya = window[a][1], yb = window[b][1], yc = window[c][1];
   if (ya <= yb) {
     if (yb <= yc) return {a, b, c};
     return ya < yc ? std::array{a, c, b} : std::array{c, a, b};
@@ -19,50 +20,58 @@ std::array<GLuint, 3> sort_upward(const vertex_buffer& vb, GLuint a, GLuint b, G
   return yb < yc ? std::array{b, c, a} : std::array{c, b, a};
 }
 
-// A vertex that fits fixed point, so that these conversions cannot overflow.
-struct corner {
-  GLuint slot;
-  GLfloat x, y;
+// x, y, y, z: two loads that stay within the vertex.
+float4 position_of(const vertex_buffer& vertices, GLuint v) {
+  using halves = GLdouble __attribute__((vector_size(16)));
+  return float4(
+      halves{load<GLdouble>(vertices.WinCoord[v]), load<GLdouble>(vertices.WinCoord[v] + 1)});
+}
 
-  corner(const vertex_buffer& vb, GLuint v) : slot(v), x(vb.WinCoord[v][0]), y(vb.WinCoord[v][1]) {}
-  GLfixed fixed_x() const { return static_cast<GLfixed>((x + 0.5f) * FIXED_ONE); }
-  GLfixed fixed_y() const { return static_cast<GLfixed>((y - 0.5f) * FIXED_ONE); }
-};
+// The lanes that fail fits_fixed_point.
+int4 beyond_fixed_point(float4 position) {
+  return (int4(position) & INT32_MAX) >= std::bit_cast<int32_t>(WINDOW_COORD_LIMIT);
+}
 
-[[gnu::always_inline]] inline void set_up_edge(triangle_edge& edge, corner lower, corner upper) {
-  edge.Lower = lower.slot;
-  edge.Upper = upper.slot;
-  edge.DeltaX = upper.x - lower.x;
-  edge.DeltaY = upper.y - lower.y;
-  edge.StartY = fixed_ceil(lower.fixed_y());
-  edge.Rows = fixed_to_int(fixed_ceil(upper.fixed_y()) - edge.StartY);
-  if (edge.Rows <= 0) return;
-
-  const GLfloat slope = edge.DeltaX / edge.DeltaY;
-  edge.XStep = float_to_fixed(slope);
-  edge.AdjustY = GLfloat(edge.StartY - lower.fixed_y());
-  edge.LowerX = lower.fixed_x();
-  edge.StartX = wrapping_add(edge.LowerX, to_int(edge.AdjustY * slope));
+// For coordinates that are known to fit.
+int4 snap(float4 coordinates) {
+  return __builtin_convertvector(coordinates * GLfloat(FIXED_ONE), int4);
 }
 
 }  // namespace
 
 triangle::triangle(const gl_context* context, GLuint va, GLuint vb, GLuint vc) : ctx(context) {
-  const vertex_buffer& vertices = *ctx->VB;
-  long_edge.Rows = 0;
-  if (!fits_fixed_point(vertices.WinCoord[va]) || !fits_fixed_point(vertices.WinCoord[vb]) ||
-      !fits_fixed_point(vertices.WinCoord[vc])) {
+  const auto order = sort_upward(*ctx->VB, va, vb, vc);
+  lowest_ = order[0];
+  middle_ = order[1];
+  highest_ = order[2];
+  const float4 low = position_of(*ctx->VB, lowest_), mid = position_of(*ctx->VB, middle_),
+               high = position_of(*ctx->VB, highest_);
+  edges.Rows = int4{};
+  if (any_negative(beyond_fixed_point(low) | beyond_fixed_point(mid) | beyond_fixed_point(high))) {
     return;
   }
 
-  const auto order = sort_upward(vertices, va, vb, vc);
-  const corner low(vertices, order[0]), mid(vertices, order[1]), high(vertices, order[2]);
-  const GLfloat area = (high.x - low.x) * (mid.y - low.y) - (mid.x - low.x) * (high.y - low.y);
+  // The two ends of each edge. The fourth lane repeats the third.
+  const float4 lower_x = __builtin_shufflevector(low, mid, 0, 0, 4, 4);
+  const float4 lower_y = __builtin_shufflevector(low, mid, 1, 1, 5, 5);
+  const float4 high_mid = __builtin_shufflevector(high, mid, 0, 4, 1, 5);
+  const float4 upper_x = __builtin_shufflevector(high_mid, high_mid, 0, 1, 0, 0);
+  const float4 upper_y = __builtin_shufflevector(high_mid, high_mid, 2, 3, 2, 2);
+  const float4 dx = edges.DeltaX = upper_x - lower_x, dy = edges.DeltaY = upper_y - lower_y;
+
+  const GLfloat area = dx[LONG_EDGE] * dy[LOWER_EDGE] - dx[LOWER_EDGE] * dy[LONG_EDGE];
   if (std::fabs(area) < MIN_AREA) return;
   inverse_area = 1 / area;
 
-  set_up_edge(long_edge, low, high);
-  if (empty()) return;
-  set_up_edge(lower_edge, low, mid);
-  set_up_edge(upper_edge, mid, high);
+  const int4 from_x = snap(lower_x + 0.5f), from_y = snap(lower_y - 0.5f);
+  edges.StartY = fixed_ceil(from_y);
+  edges.Rows = (fixed_ceil(snap(upper_y - 0.5f)) - edges.StartY) >> FIXED_SHIFT;
+
+  // A level edge has no rows; it must not divide by zero, which an application may have made a
+  // trap.
+  const float4 slope = dx / (edges.Rows > 0 ? dy : 1);
+  edges.XStep = float_to_fixed(slope);
+  edges.AdjustY = to_float(edges.StartY - from_y);
+  edges.StartX = wrapping_add(from_x, to_int(edges.AdjustY * slope));
+  edges.AdjustX = to_float(wrapping_sub(fixed_ceil(edges.StartX), from_x));
 }

@@ -9,7 +9,7 @@ namespace {
 class index_plane : public fixed_plane {
  public:
   index_plane(const triangle& t, const GLuint index[])
-      : fixed_plane(t, float4{GLfloat(index[t.lowest()])}, float4{GLfloat(index[t.middle()])},
+      : fixed_plane(float4{GLfloat(index[t.lowest()])}, float4{GLfloat(index[t.middle()])},
                     gradient<float4>(t, difference(index[t.highest()], index[t.lowest()]),
                                      difference(index[t.middle()], index[t.lowest()]))) {}
 

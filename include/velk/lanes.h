@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <cstring>
 
+#include "velk/memory.h"
 #include "velk/numbers.h"
 
 #ifdef __SSE2__
@@ -24,10 +24,14 @@ inline int4 wrapping_mul(int4 a, int32_t b) { return int4(uint4(a) * uint32_t(b)
 
 inline float4 to_float(int4 v) { return __builtin_convertvector(v, float4); }
 
-inline float4 load_float4(const GLfloat values[4]) {
-  float4 v;
-  std::memcpy(&v, values, sizeof v);
-  return v;
+inline float4 load_float4(const GLfloat values[4]) { return load<float4>(values); }
+
+inline bool any_negative(int4 v) {
+#ifdef __SSE2__
+  return _mm_movemask_ps(__m128(v)) != 0;
+#else
+  return (v[0] | v[1] | v[2] | v[3]) < 0;
+#endif
 }
 
 inline int4 to_int(float4 v) {
@@ -41,11 +45,11 @@ inline int4 to_int(float4 v) {
 }
 
 inline int4 float_to_fixed(float4 v) { return to_int(v * GLfloat(FIXED_ONE)); }
+inline int4 fixed_ceil(int4 v) { return wrapping_add(v, FIXED_FRAC_MASK) & FIXED_INT_MASK; }
 
 inline int4 widen_bytes(const GLubyte bytes[4]) {
 #ifdef __SSE2__
-  int32_t word;
-  std::memcpy(&word, bytes, sizeof word);
+  const auto word = load<int32_t>(bytes);
   const __m128i zero = _mm_setzero_si128();
   return int4(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero));
 #else
@@ -64,6 +68,4 @@ inline color_bytes saturate_to_bytes(int4 v) {
 #endif
 }
 
-inline void store_color(GLubyte to[4], color_bytes color) {
-  std::memcpy(to, color.data(), sizeof color);
-}
+inline void store_color(GLubyte to[4], color_bytes color) { store(to, color); }

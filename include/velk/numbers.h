@@ -137,7 +137,4 @@ constexpr int32_t wrapping_mul(int32_t a, int32_t b) { return int32_t(uint32_t(a
 constexpr GLfixed float_to_fixed(std::floating_point auto x) { return to_int(x * FIXED_ONE); }
 constexpr GLfixed int_to_fixed(GLint i) { return wrapping_mul(i, FIXED_ONE); }
 constexpr GLint fixed_to_int(GLfixed x) { return x >> FIXED_SHIFT; }
-constexpr GLfixed fixed_ceil(GLfixed x) {
-  return wrapping_add(x, FIXED_FRAC_MASK) & FIXED_INT_MASK;
-}
 constexpr GLfloat fixed_to_float(GLfixed x) { return GLfloat(x) * (1.0f / FIXED_ONE); }
