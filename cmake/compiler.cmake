@@ -10,3 +10,7 @@ endif()
 
 # A fused multiply-add rounds once where we round twice, so it would change pictures.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow)
+
+# Wide vectors are passed only between functions that are always inlined, so their ABI is moot.
+add_compile_options(-Wno-psabi)
+add_compile_definitions(VELK_MAX_LANES=${VELK_MAX_LANES})

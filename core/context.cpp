@@ -15,6 +15,7 @@
 #include "geometry/vertex_buffer.h"
 #include "image/texture/objects.h"
 #include "velk/upcalls.h"
+#include "velk/wide_loops.h"
 
 gl_context* CC = nullptr;
 
@@ -109,6 +110,8 @@ void gl_destroy_visual(gl_visual* visual) { destroy(visual); }
 
 gl_context* gl_create_context(const gl_visual* visual, gl_context* share, void* driver_ctx,
                               bool direct) {
+  if (gl_lane_count == 0) gl_lane_count = gl_widest_lanes();
+
   owned<gl_context> ctx = make_record<gl_context>();
   if (!ctx) return nullptr;
   ctx->Visual = visual;
