@@ -1,10 +1,20 @@
 // Row loops several pixels at a time. A hot loop has a plain form and one vector body, written for
 // any lane count; the two give the same bits, and the plain form finishes what the body leaves.
+//
+//   GLuint i = with_lanes([=]<int N>(lanes<N>) VELK_LANES {
+//     GLuint done = 0;
+//     for (; done + N <= n; done += N) store_lanes(to + done, load_lanes<u32<N>>(from + done) &
+//     bits); return done;
+//   });
+//   for (; i < n; ++i) to[i] = from[i] & bits;
 #pragma once
 
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <cstring>
+
+#include "velk/wide_registers.h"
 
 // 1 (the plain loops alone), 4 or 8. Tests set it to compare the three.
 inline int gl_lane_count = 0;
@@ -14,8 +24,9 @@ inline int gl_widest_lanes() {
 #ifdef __x86_64__
   __builtin_cpu_init();
   if (VELK_MAX_LANES >= 8 && __builtin_cpu_supports("avx2")) return 8;
+  if (VELK_MAX_LANES >= 4) return 4;
 #endif
-  return VELK_MAX_LANES >= 4 ? 4 : 1;
+  return 1;
 }
 
 // A vector body, and all that it calls with vectors, must be inlined into with_lanes: only there is
@@ -37,19 +48,156 @@ struct lanes {
   typedef uint8_t u8x4 __attribute__((vector_size(4 * N)));
 };
 
+template <int N>
+using i32 = typename lanes<N>::i32;
+template <int N>
+using u32 = typename lanes<N>::u32;
+template <int N>
+using f32 = typename lanes<N>::f32;
+template <int N>
+using i16x2 = typename lanes<N>::i16x2;
+template <int N>
+using u16x2 = typename lanes<N>::u16x2;
+template <int N>
+using u8x4 = typename lanes<N>::u8x4;
+
+template <class Vector>
+inline constexpr int LANES_OF = sizeof(Vector) / 4;
+
+// ---- Choosing the width ----
+
 #ifdef __x86_64__
 template <class Body>
-__attribute__((target("avx2"), flatten)) GLuint with_eight_lanes(Body body) {
-  return body(lanes<8>{});
+VELK_AVX2 __attribute__((flatten)) GLuint with_eight_lanes(const Body& body) {
+  return Body(body)(lanes<8>{});  // a copy, which no stored pixel can alias
 }
 #endif
 
 // Calls body(lanes<N>{}) for the width in use, and returns its result: the number of leading pixels
 // that it has dealt with. With the plain loops alone that is 0.
 template <class Body>
-GLuint with_lanes(Body body) {
+GLuint with_lanes([[maybe_unused]] Body body) {
 #ifdef __x86_64__
   if (gl_lane_count == 8) return with_eight_lanes(body);
+  if (gl_lane_count == 4) return body(lanes<4>{});
 #endif
-  return gl_lane_count == 4 ? body(lanes<4>{}) : 0;
+  return 0;
+}
+
+// ---- Memory, at any alignment ----
+
+template <class Vector>
+VELK_LANES inline Vector load_lanes(const void* from) {
+  Vector v;
+  std::memcpy(&v, from, sizeof v);
+  return v;
+}
+
+template <class Vector>
+VELK_LANES inline void store_lanes(void* to, Vector v) {
+  std::memcpy(to, &v, sizeof v);
+}
+
+// N bytes or unsigned shorts, one to a lane.
+template <int N, class T>
+VELK_LANES inline i32<N> load_widened(const T* from) {
+  static_assert(sizeof(T) <= 2);
+  typename registers<4 * N>::reg v;
+  if constexpr (sizeof(T) == 1) registers<4 * N>::load_bytes(v, from);
+  if constexpr (sizeof(T) == 2) registers<4 * N>::load_shorts(v, from);
+  return i32<N>(v);
+}
+
+// The reverse. Each lane must fit a T.
+template <class T, class Vector>
+VELK_LANES inline void store_narrowed(T* to, Vector v) {
+  static_assert(sizeof(T) <= 2);
+  using machine = registers<sizeof v>;
+  if constexpr (sizeof(T) == 1) machine::store_bytes(to, typename machine::reg(v));
+  if constexpr (sizeof(T) == 2) machine::store_shorts(to, typename machine::reg(v));
+}
+
+// ---- Making vectors ----
+
+// 0, 1, 2, ...
+template <int N>
+VELK_LANES inline i32<N> lane_numbers() {
+  if constexpr (N == 4) return i32<N>{0, 1, 2, 3};
+  if constexpr (N == 8) return i32<N>{0, 1, 2, 3, 4, 5, 6, 7};
+}
+
+// Four 32-bit elements repeated to fill N lanes.
+template <int N, class Quad>
+VELK_LANES inline auto repeat_quad(Quad q) {
+  if constexpr (N == 4) return q;
+  if constexpr (N == 8) return __builtin_shufflevector(q, q, 0, 1, 2, 3, 0, 1, 2, 3);
+}
+
+// ---- Masks: what comparing vectors gives, all ones or all zeros in each element ----
+
+template <class Mask, class Vector>
+VELK_LANES inline Vector select_lanes(Mask mask, Vector where_set, Vector elsewhere) {
+  return Vector((mask & Mask(where_set)) | (~mask & Mask(elsewhere)));
+}
+
+// One bit for each byte.
+template <class Mask>
+VELK_LANES inline uint32_t mask_bits(Mask mask) {
+  uint32_t bits;
+  registers<sizeof mask>::top_bits(bits, typename registers<sizeof mask>::reg(mask));
+  return bits;
+}
+
+template <class Mask>
+VELK_LANES inline bool any_lane(Mask mask) {
+  return mask_bits(mask) != 0;
+}
+
+template <class Mask>
+VELK_LANES inline bool all_lanes(Mask mask) {
+  return mask_bits(mask) == UINT32_MAX >> (32 - sizeof mask);
+}
+
+// ---- Arithmetic ----
+
+template <class Vector>
+VELK_LANES inline Vector min_lanes(Vector a, Vector b) {
+  return a < b ? a : b;
+}
+
+template <class Vector>
+VELK_LANES inline Vector max_lanes(Vector a, Vector b) {
+  return a > b ? a : b;
+}
+
+template <class Result, auto Instruction, class Vector>
+VELK_LANES inline Result apply_instruction(Vector a, Vector b) {
+  using reg = typename registers<sizeof a>::reg;
+  reg result = reg(a);
+  Instruction(result, reg(b));
+  return Result(result);
+}
+
+// (a * b) >> 16, in unsigned shorts.
+template <class Shorts>
+VELK_LANES inline Shorts multiply_high(Shorts a, Shorts b) {
+  return apply_instruction<Shorts, registers<sizeof a>::multiply_high>(a, b);
+}
+
+// a[2i] * b[2i] + a[2i + 1] * b[2i + 1], from signed shorts.
+template <class Shorts>
+VELK_LANES inline i32<LANES_OF<Shorts>> multiply_pairs(Shorts a, Shorts b) {
+  return apply_instruction<i32<LANES_OF<Shorts>>, registers<sizeof a>::multiply_pairs>(a, b);
+}
+
+// The packs narrow signed elements with saturation. They work on each 16 bytes of a register
+// apart: there, the elements of a come first and those of b after them.
+template <class Ints>
+VELK_LANES inline i16x2<LANES_OF<Ints>> pack_shorts(Ints a, Ints b) {
+  return apply_instruction<i16x2<LANES_OF<Ints>>, registers<sizeof a>::pack_shorts>(a, b);
+}
+
+template <class Shorts>
+VELK_LANES inline u8x4<LANES_OF<Shorts>> pack_bytes(Shorts a, Shorts b) {
+  return apply_instruction<u8x4<LANES_OF<Shorts>>, registers<sizeof a>::pack_bytes>(a, b);
 }
