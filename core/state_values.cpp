@@ -318,8 +318,8 @@ state_values visual_values(gl_context* ctx, GLenum pname) {
 
 state_values limit_values(gl_context* ctx, GLenum pname) {
   switch (pname) {
-    case GL_POINT_SIZE_RANGE:
-    case GL_LINE_WIDTH_RANGE: return values(1.0, 10.0);
+    case GL_POINT_SIZE_RANGE: return values(1.0, GLdouble{MAX_POINT_SIZE});
+    case GL_LINE_WIDTH_RANGE: return values(1.0, GLdouble{MAX_LINE_WIDTH});
     case GL_POINT_SIZE_GRANULARITY: return values(0.1);
     case GL_LINE_WIDTH_GRANULARITY: return values(1.0);
     case GL_MAX_VIEWPORT_DIMS: return values(MAX_WIDTH, MAX_HEIGHT);

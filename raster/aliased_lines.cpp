@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int INDEX_FRACTION_BITS = 8;
-constexpr GLfloat MAX_LINE_WIDTH = 10;
 
 void fill_positions(GLint n, line_stepper& line, GLint x[], GLint y[]) {
   line_stepper at = line;  // a copy that the stores cannot alias

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr GLfloat MAX_POINT_SIZE = 10;
-
 // ---- Sizes ----
 
 struct point_extent {

@@ -5,6 +5,9 @@
 inline constexpr int MAX_WIDTH = 1600;
 inline constexpr int MAX_HEIGHT = 1200;
 
+// In pixels. Antialiased lines and attenuated points may be larger.
+inline constexpr float MAX_POINT_SIZE = 10, MAX_LINE_WIDTH = 10;
+
 // Window depth runs from 0 to this value.
 inline constexpr int DEPTH_SCALE = 65535;
 

@@ -68,7 +68,6 @@ TEST(RasterSelection, HitSpansTheDepthsOfTheVisibleVertices) {
     glRenderMode(GL_SELECT);
     draw(mode, {{0, 0, 0.5}, {2, 0, 0.25}, {1, 2, 0.75}});
     draw(GL_POINTS, {{1, 1, 0.5}, {-1, 0, 0}});
-    glRasterPos3f(1, 1, 0.5);
     ASSERT_EQ(glRenderMode(GL_RENDER), 1);
     EXPECT_NEAR(hit[1] / 0x1p32, 0.25, 1e-6);
     EXPECT_NEAR(hit[2] / 0x1p32, 0.75, 1e-6);
