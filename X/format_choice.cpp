@@ -100,7 +100,7 @@ void setup_true_color(xvelk_visual& visual) {
 
   if (const packed_layout* layout = find_packed_layout(visual))
     set_formats(visual, layout->dithered, layout->undithered);
-  else if (masks == HPCR_MASKS && XInternAtom(visual.display, "_HP_RGB_SMOOTH_MAP_LIST", True))
+  else if (masks == HPCR_MASKS && offers_color_recovery(visual.display))
     setup_hp_color_recovery(visual);
   else if (visual.visinfo.depth > DEEPEST_DITHERED)
     set_formats(visual, PIXFMT_TRUECOLOR, PIXFMT_TRUECOLOR);
@@ -125,6 +125,10 @@ void choose_gammas(xvelk_visual& visual) {
 
 GLuint apply_gamma(GLfloat gamma, GLuint value, GLuint max) {
   return truncate_to<GLuint>(std::pow(static_cast<double>(value) / max, 1.0 / gamma) * max);
+}
+
+bool offers_color_recovery(Display* display) {
+  return XInternAtom(display, "_HP_RGB_SMOOTH_MAP_LIST", True) != None;
 }
 
 bool choose_pixel_formats(xvelk_visual& visual, bool rgb) {
