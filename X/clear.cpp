@@ -1,9 +1,8 @@
 #include "X/clear.h"
 
-#include <algorithm>
-
 #include "X/image_rows.h"
 #include "X/pixel_formats.h"
+#include "velk/fill.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ void fill_units(XImage& image, const area& box, uint32_t pixel) {
   // Xlib stores the first pixel, so that it can be copied in the image's own byte order.
   XPutPixel(&image, box.x, box.top, pixel);
   const Unit unit = *start_of(box.top);
-  const bool equal_bytes = unit == std::rotl(unit, 8);
-  const auto fill = [&](GLint row, std::size_t count) {
-    if (equal_bytes)
-      std::memset(start_of(row), unit & 0xFF, count * sizeof unit);
-    else
-      std::fill_n(start_of(row), count, unit);
-  };
+  const auto fill = [&](GLint row, std::size_t count) { fill_run(start_of(row), count, unit); };
   if (box.width * sizeof unit == std::size_t(image.bytes_per_line))
     fill(box.top, std::size_t(box.width) * box.height);
   else

@@ -4,17 +4,38 @@
 #include <bit>
 
 #include "velk/numbers.h"
+#include "velk/wide_loops.h"
 
 namespace {
 
 // ---- The integer routines ----
 
+// A weighted sum of two bytes fits in 16 bits, so one word carries two channels at a time.
+constexpr GLuint EVEN_BYTES = 0x00FF00FF;
+constexpr int ALPHA_SHIFT = std::endian::native == std::endian::little ? 24 : 0;
+
+GLuint wide_blend_alpha(GLuint n, const GLubyte mask[], GLubyte rgba[][4],
+                        const GLubyte dest[][4]) {
+  return with_lanes([=]<int N>(lanes<N>) VELK_LANES {
+    GLuint i = 0;
+    for (; i + N <= n; i += N) {
+      const auto s = load_lanes<u16x2<N>>(rgba + i), d = load_lanes<u16x2<N>>(dest + i);
+      const u32<N> opacity = (u32<N>(s) | u32<N>(load_widened<N>(mask + i) == 0)) >> ALPHA_SHIFT;
+      const auto alpha = u16x2<N>(opacity | opacity << 16);
+      // A comparison that holds is -1, and a weight of 256 keeps its colour exactly.
+      const auto s_weight = alpha - u16x2<N>(alpha == 255);
+      const auto d_weight = 255 - alpha - u16x2<N>(alpha == 0);
+      const auto even = (s & 0xFF) * s_weight + (d & 0xFF) * d_weight;
+      const auto odd = (s >> 8) * s_weight + (d >> 8) * d_weight;
+      store_lanes(rgba + i, even >> 8 | (odd & 0xFF00));
+    }
+    return i;
+  });
+}
+
 void blend_alpha_fast(gl_context*, GLuint n, const GLubyte mask[], GLubyte rgba[][4],
                       const GLubyte dest[][4]) {
-  // A weighted sum of two bytes fits in 16 bits, so one word carries two channels at a time.
-  constexpr GLuint EVEN_BYTES = 0x00FF00FF;
-  constexpr int ALPHA_SHIFT = std::endian::native == std::endian::little ? 24 : 0;
-  for (GLuint i = 0; i < n; ++i) {
+  for (GLuint i = wide_blend_alpha(n, mask, rgba, dest); i < n; ++i) {
     const GLuint s = load<GLuint>(rgba[i]), d = load<GLuint>(dest[i]);
     const GLuint alpha = (s >> ALPHA_SHIFT) & 0xFF, rest = 255 - alpha;
     const GLuint even = (s & EVEN_BYTES) * alpha + (d & EVEN_BYTES) * rest;

@@ -1,11 +1,10 @@
 // What the depth, stencil, accumulation and alpha planes have in common.
 #pragma once
 
-#include <bit>
-
 #include "fragment/positions.h"
 #include "fragment/scissor.h"
 #include "velk/context.h"
+#include "velk/fill.h"
 
 // Gives a plane the framebuffer's size, with `channels` values per pixel. False, and a null plane,
 // when memory runs out.
@@ -34,15 +33,8 @@ inline void for_each_scissored_run(const gl_context* ctx, auto action) {
 // Sets the pixels of a plane that the scissor test leaves.
 template <class T>
 void fill_plane(const gl_context* ctx, void* plane, T pixel) {
-  const auto bytes = std::bit_cast<std::array<GLubyte, sizeof pixel>>(pixel);
-  const bool one_byte = std::count(bytes.begin(), bytes.end(), bytes[0]) == sizeof pixel;
   for_each_scissored_run(ctx, [=](std::ptrdiff_t offset, std::size_t count) {
-    T* run = static_cast<T*>(plane) + offset;
-    if (one_byte) {
-      std::memset(run, bytes[0], count * sizeof pixel);
-    } else {
-      for (std::size_t i = 0; i < count; ++i) store(run + i, pixel);
-    }
+    fill_run(static_cast<T*>(plane) + offset, count, pixel);
   });
 }
 

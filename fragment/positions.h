@@ -8,6 +8,7 @@
 
 #include "velk/framebuffer.h"
 #include "velk/limits.h"
+#include "velk/wide_loops.h"
 
 // Fragment i lies at (x + i, y). The whole row is inside the window, masked off or not, so a loop
 // over it needs no branch.
@@ -28,7 +29,8 @@ struct scattered_positions {
 // on. A run may hold masked-off fragments. A null mask means every fragment.
 inline void for_each_run(const gl_framebuffer& buffer, row_positions at, const GLubyte*,
                          auto action) {
-  action(0, at.n, plane_offset(buffer, at.x, at.y));
+  const std::ptrdiff_t offset = plane_offset(buffer, at.x, at.y);
+  with_wide_registers(at.n, [=] { action(0, at.n, offset); });
 }
 
 inline void for_each_run(const gl_framebuffer& buffer, scattered_positions at, const GLubyte mask[],

@@ -4,7 +4,9 @@
 
 #include "offscreen/lines.h"
 #include "offscreen/triangles.h"
+#include "velk/fill.h"
 #include "velk/mask.h"
+#include "velk/wide_loops.h"
 
 namespace {
 
@@ -69,7 +71,11 @@ struct no_color_codec {
 
 template <class Codec>
 void fill_pixels(GLubyte* pixels, std::size_t count, GLuint word) {
-  for (std::size_t i = 0; i < count; ++i) Codec::write_word(pixels + i * Codec::BYTES, word);
+  if constexpr (!std::is_same_v<Codec, no_color_codec>) {
+    std::array<GLubyte, Codec::BYTES> pixel;
+    Codec::write_word(pixel.data(), word);
+    fill_run(pixels, count, pixel);
+  }
 }
 
 template <class Codec, class Value>
@@ -81,7 +87,9 @@ void osvelk_write_span(gl_context* ctx, GLuint n, GLint x, GLint y, const Value 
     if constexpr (Codec::template VERBATIM<Value>) {
       std::memcpy(pixels, run, count * Codec::BYTES);
     } else {
-      for (std::size_t i = 0; i < count; ++i) Codec::write(pixels + i * Codec::BYTES, run[i]);
+      with_wide_registers(count, [=] {
+        for (std::size_t i = 0; i < count; ++i) Codec::write(pixels + i * Codec::BYTES, run[i]);
+      });
     }
   });
 }
@@ -100,7 +108,9 @@ void osvelk_read_span(gl_context* ctx, GLuint n, GLint x, GLint y, Value values[
   if constexpr (Codec::template VERBATIM<Value>) {
     std::memcpy(values, pixels, n * sizeof(Value));
   } else {
-    for (std::size_t i = 0; i < n; ++i) Codec::read(pixels + i * Codec::BYTES, values[i]);
+    with_wide_registers(n, [=] {
+      for (std::size_t i = 0; i < n; ++i) Codec::read(pixels + i * Codec::BYTES, values[i]);
+    });
   }
 }
 

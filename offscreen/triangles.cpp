@@ -26,8 +26,7 @@ void osvelk_smooth_z_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, 
   const GLint width = ctx->Buffer->Width;
   const auto draw_row = [&os, depths, width](triangle_row row, depth_ramp z, color_ramp color) {
     const auto pixels = whole_pixel_row(os, row.y) + row.x;
-    shade_row_less(row.n, z, depths + (row.y * width + row.x), color,
-                   [=](GLint i, color_bytes pixel) { store_color(pixels[i], pixel); });
+    shade_words_less(row.n, z, depths + (row.y * width + row.x), color, pixels);
   };
   scan_triangle(t, draw_row, depth_plane(t), channels);
 }
@@ -37,7 +36,7 @@ void osvelk_flat_z_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GL
   const color_bytes pixel = pixel_bytes(os.format, ctx->VB->Color[pv]);
   scan_triangle<depth_plane>(ctx, va, vb, vc, [&](triangle_row row, depth_ramp z) {
     const auto pixels = whole_pixel_row(os, row.y) + row.x;
-    fill_row_less(row.n, z, depth_row(ctx, row), [=](GLint i) { store_color(pixels[i], pixel); });
+    fill_words_less(row.n, z, depth_row(ctx, row), pixel, pixels);
   });
 }
 

@@ -23,6 +23,12 @@ struct depth_ramp {
   GLfixed step;
 
   depth_ramp from(GLint pixel) const { return {start + int64_t{pixel} * step, step}; }
+
+  // Whether the first n depths all lie within 0..DEPTH_SCALE.
+  bool stays_in_range(GLint n) const {
+    constexpr uint64_t BEYOND = uint64_t{DEPTH_SCALE + 1} << FIXED_SHIFT;  // a power of two
+    return static_cast<uint64_t>(start | from(n - 1).start) < BEYOND;
+  }
 };
 
 // Up to four attributes in fixed point.
@@ -68,8 +74,7 @@ constexpr GLushort saturate_depth(int64_t depth) {
 // Calls visit(i, depth) for the pixels 0 to n - 1 in order, with depths limited to 0..DEPTH_SCALE.
 template <class Visit>
 [[gnu::always_inline]] inline void for_each_depth(depth_ramp z, GLint n, Visit visit) {
-  constexpr uint64_t BEYOND = uint64_t{DEPTH_SCALE + 1} << FIXED_SHIFT;  // a power of two
-  if (static_cast<uint64_t>(z.start | z.from(n - 1).start) < BEYOND) [[likely]] {
+  if (z.stays_in_range(n)) [[likely]] {
     auto value = static_cast<GLfixed>(z.start);
     for (GLint i = 0; i < n; ++i, value = wrapping_add(value, z.step)) {
       visit(i, static_cast<GLushort>(fixed_to_int(value)));
@@ -79,14 +84,27 @@ template <class Visit>
   }
 }
 
+// A shorter row does not repay the call to a vector body.
+inline constexpr GLint LONG_ROW = 16;
+
 // ---- Rows for the span writers ----
 
+// The vector bodies. Each returns how many leading pixels it has filled.
+GLint wide_fill_depths(GLint n, depth_ramp z, GLushort depths[]);
+GLint wide_fill_colors(GLint n, color_ramp color, GLubyte rgba[][4]);
+
 inline void fill_depths(GLint n, depth_ramp z, GLushort depths[]) {
-  for_each_depth(z, n, [=](GLint i, GLushort depth) { depths[i] = depth; });
+  const GLint done = n < LONG_ROW ? 0 : wide_fill_depths(n, z, depths);
+  for_each_depth(z.from(done), n - done, [=](GLint i, GLushort d) { depths[done + i] = d; });
 }
 
 inline void fill_colors(GLint n, color_ramp color, GLubyte rgba[][4]) {
-  for (GLint i = 0; i < n; ++i, color.advance()) store_color(rgba[i], first_color(color));
+  GLint i = 0;
+  if (n >= LONG_ROW) {
+    i = wide_fill_colors(n, color, rgba);
+    color = color.from(i);
+  }
+  for (; i < n; ++i, color.advance()) store_color(rgba[i], first_color(color));
 }
 
 // ---- Rows for those who store pixels themselves ----
@@ -122,4 +140,26 @@ template <class Plot>
 template <class Plot>
 [[gnu::always_inline]] inline void shade_row(GLint n, color_ramp color, Plot plot) {
   for (GLint i = 0; i < n; ++i, color.advance()) plot(i, first_color(color));
+}
+
+// ---- The same for pixels of four bytes, with the colour in the order of those bytes ----
+
+void fill_long_words_less(GLint n, depth_ramp z, GLushort depths[], color_bytes pixel,
+                          GLubyte pixels[][4]);
+void shade_long_words_less(GLint n, depth_ramp z, GLushort depths[], color_ramp color,
+                           GLubyte pixels[][4]);
+
+[[gnu::always_inline]] inline void fill_words_less(GLint n, depth_ramp z, GLushort depths[],
+                                                   color_bytes pixel, GLubyte pixels[][4]) {
+  if (n >= LONG_ROW) [[unlikely]]
+    return fill_long_words_less(n, z, depths, pixel, pixels);
+  fill_row_less(n, z, depths, [=](GLint i) { store_color(pixels[i], pixel); });
+}
+
+[[gnu::always_inline]] inline void shade_words_less(GLint n, depth_ramp z, GLushort depths[],
+                                                    color_ramp color, GLubyte pixels[][4]) {
+  if (n >= LONG_ROW) [[unlikely]]
+    return shade_long_words_less(n, z, depths, color, pixels);
+  shade_row_less(n, z, depths, color,
+                 [=](GLint i, color_bytes pixel) { store_color(pixels[i], pixel); });
 }

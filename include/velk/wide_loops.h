@@ -84,6 +84,20 @@ GLuint with_lanes([[maybe_unused]] Body body) {
   return 0;
 }
 
+// For a plain loop over n pixels that the compiler vectorises by itself: runs a copy of it that is
+// compiled for the wide registers, if they are in use and the row is long enough to gain.
+template <class Loop>
+void with_wide_registers([[maybe_unused]] std::size_t n, Loop loop) {
+#ifdef __x86_64__
+  constexpr std::size_t SHORTEST_ROW = 32;
+  if (n >= SHORTEST_ROW && gl_lane_count == 8) {
+    with_eight_lanes([loop](auto) VELK_LANES { return loop(), 0; });
+    return;
+  }
+#endif
+  loop();
+}
+
 // ---- Memory, at any alignment ----
 
 template <class Vector>

@@ -1,0 +1,51 @@
+// The ramps of ramps.h for vector bodies: next() gives the values of N pixels and moves past them.
+#pragma once
+
+#include "raster/ramps.h"
+#include "velk/wide_loops.h"
+
+// Only for a row whose depths stay in range.
+template <int N>
+class depth_lanes {
+ public:
+  VELK_LANES explicit depth_lanes(depth_ramp z)
+      : values_(u32<N>(lane_numbers<N>()) * uint32_t(z.step) + uint32_t(z.start)),
+        step_(uint32_t(z.step) * N) {}
+
+  VELK_LANES i32<N> next() {
+    const u32<N> depths = values_ >> FIXED_SHIFT;
+    values_ += step_;
+    return i32<N>(depths);
+  }
+
+ private:
+  u32<N> values_;
+  uint32_t step_;
+};
+
+// Each lane gets the four bytes that first_color gives.
+template <int N>
+class color_lanes {
+ public:
+  // A vector holds the channels of pixel k and, with eight lanes, those of pixel k + 4. That is the
+  // order in which the packs put four vectors together.
+  VELK_LANES explicit color_lanes(color_ramp color) {
+    const u32<N> step = repeat_quad<N>(uint4(color.step));
+    channels_[0] = repeat_quad<N>(uint4(color.start)) + step * u32<N>(lane_numbers<N>() & 4);
+    for (int k = 1; k < 4; ++k) channels_[k] = channels_[k - 1] + step;
+    step_ = step * N;
+  }
+
+  VELK_LANES u32<N> next() {
+    return u32<N>(pack_bytes(pack_shorts(take(0), take(1)), pack_shorts(take(2), take(3))));
+  }
+
+ private:
+  VELK_LANES i32<N> take(int k) {
+    const i32<N> whole = i32<N>(channels_[k]) >> FIXED_SHIFT;
+    channels_[k] += step_;
+    return whole;
+  }
+
+  u32<N> channels_[4], step_;
+};
