@@ -40,6 +40,7 @@ bool select_or_refuse(gl_context* ctx, GLenum name, const char* where) {
 
 void gl_DrawBuffer(gl_context* ctx, GLenum mode) {
   if (refused_inside_begin_end(ctx, "glDrawBuffer")) return;
+  // Some buffer is selected at all times, under GL_NONE the front one.
   const GLenum first = mode == GL_NONE || mode == GL_FRONT_AND_BACK ? GL_FRONT : mode;
   if (!select_or_refuse(ctx, first, "glDrawBuffer")) return;
   ctx->Color.DrawBuffer = mode;

@@ -64,6 +64,17 @@ GLbitfield clear_selected_side(gl_context* ctx, GLbitfield mask) {
   return remaining & ~GL_COLOR_BUFFER_BIT;
 }
 
+// As clear_selected_side, and then the back buffer where both sides are drawn.
+GLbitfield clear_all_color_buffers(gl_context* ctx, GLbitfield mask) {
+  if (ctx->RasterMask & RASTER_NO_DRAW) mask &= ~GL_COLOR_BUFFER_BIT;
+  const GLbitfield remaining = clear_selected_side(ctx, mask);
+  if ((mask & GL_COLOR_BUFFER_BIT) && (ctx->RasterMask & RASTER_MULTI_DRAW)) {
+    const color_buffer_scope back(ctx, GL_BACK);
+    clear_selected_side(ctx, GL_COLOR_BUFFER_BIT);
+  }
+  return remaining;
+}
+
 }  // namespace
 
 void gl_send_clear_value(gl_context* ctx) {
@@ -92,13 +103,8 @@ void gl_Clear(gl_context* ctx, GLbitfield mask) {
   if (refused_inside_begin_end(ctx, "glClear") || ctx->RenderMode != GL_RENDER) return;
   gl_validate_state(ctx);
   if (clip_box_is_empty(*ctx->Buffer)) return;
-  if (ctx->RasterMask & RASTER_NO_DRAW) mask &= ~GL_COLOR_BUFFER_BIT;
 
-  const GLbitfield remaining = clear_selected_side(ctx, mask);
-  if ((mask & GL_COLOR_BUFFER_BIT) && (ctx->RasterMask & RASTER_MULTI_DRAW)) {
-    const color_buffer_scope back(ctx, GL_BACK);
-    clear_selected_side(ctx, GL_COLOR_BUFFER_BIT);
-  }
+  const GLbitfield remaining = clear_all_color_buffers(ctx, mask);
   if (remaining & GL_DEPTH_BUFFER_BIT) gl_clear_depth_buffer(ctx);
   if (remaining & GL_ACCUM_BUFFER_BIT) gl_clear_accum_buffer(ctx);
   if (remaining & GL_STENCIL_BUFFER_BIT) gl_clear_stencil_buffer(ctx);

@@ -36,12 +36,18 @@ bool make_proxy_textures(gl_context* ctx) {
   return true;
 }
 
-void set_lighting_defaults(gl_light_attrib& light) {
+void set_light_defaults(gl_light& light, GLuint number) {
   constexpr GLfloat white[4] = {1, 1, 1, 1};
-  copy_array(light.Source[0].Diffuse, white);
-  copy_array(light.Source[0].Specular, white);
-  for (gl_light& source : light.Source) gl_compute_spot_exp_table(&source);
-  for (gl_material& material : light.Material) gl_compute_material_shine_table(&material);
+  if (number == 0) {
+    copy_array(light.Diffuse, white);
+    copy_array(light.Specular, white);
+  }
+  gl_compute_spot_exp_table(&light);
+}
+
+void set_texture_unit_defaults(gl_context* ctx, GLuint unit) {
+  ctx->Texture.Unit[unit].EnvCoordSet = unit;
+  copy_array(ctx->Texture.Unit[unit].Bound, ctx->Shared->Default[unit]);
 }
 
 void read_environment(gl_context* ctx) {
@@ -57,12 +63,10 @@ void read_environment(gl_context* ctx) {
 void set_context_defaults(gl_context* ctx) {
   ctx->Color.DrawBuffer = ctx->Pixel.ReadBuffer = ctx->Visual->DoubleBuffer ? GL_BACK : GL_FRONT;
   ctx->PolygonStipple.fill(~0u);
-  set_lighting_defaults(ctx->Light);
+  for (GLuint i = 0; i < MAX_LIGHTS; ++i) set_light_defaults(ctx->Light.Source[i], i);
+  for (gl_material& material : ctx->Light.Material) gl_compute_material_shine_table(&material);
+  for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit) set_texture_unit_defaults(ctx, unit);
   gl_init_eval(ctx);
-  for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit) {
-    ctx->Texture.Unit[unit].EnvCoordSet = unit;
-    copy_array(ctx->Texture.Unit[unit].Bound, ctx->Shared->Default[unit]);
-  }
   read_environment(ctx);
 }
 

@@ -93,6 +93,7 @@ bool generates_sphere_map(const gl_texture_unit& unit) {
          ((unit.TexGenEnabled & TEXGEN_T) && unit.Gen[1].Mode == GL_SPHERE_MAP);
 }
 
+// Feedback reports generated texture coordinates even while texturing is off.
 bool needs_normals(const gl_context* ctx) {
   const bool reads_tex_coords = ctx->Texture.Enabled || ctx->RenderMode == GL_FEEDBACK;
   const auto& units = ctx->Texture.Unit;
@@ -161,6 +162,7 @@ void gl_update_state(gl_context* ctx) {
     ctx->MutablePixels = fragments_change_color(ctx);
     gl_set_depth_functions(ctx);
   }
+  // The polygon mode matters too: corners drawn as points read their own colour.
   if (changed & (NEW_LIGHTING | NEW_RASTEROPS | NEW_POLYGON)) update_clip_mask(ctx);
   if (changed & (NEW_LIGHTING | NEW_RASTEROPS)) {
     ctx->MonoPixels =

@@ -79,7 +79,8 @@ bool matrix_has_form(const gl_matrix& m, gl_matrix_type form) {
 }
 
 gl_matrix gl_rotation_matrix(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-  const GLfloat length = length3(float4{x, y, z, 0});
+  // In single precision the squares of a very short or very long axis would not fit.
+  const auto length = GLfloat(std::sqrt(GLdouble(x) * x + GLdouble(y) * y + GLdouble(z) * z));
   if (length == 0) return IDENTITY_MATRIX;
   x /= length;
   y /= length;

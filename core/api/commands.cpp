@@ -350,5 +350,5 @@ void glTexSubImage3DEXT(GLenum target, GLint level, GLint xoffset, GLint yoffset
                   pixels);
 }
 void glVertexPointerEXT(GLint size, GLenum type, GLsizei stride, GLsizei, const void* pointer) {
-  glVertexPointer(size, type, stride, pointer);
+  call<&api::VertexPointer>(size, type, stride, pointer);  // not silent, as glVertexPointer is
 }

@@ -11,13 +11,27 @@ namespace {
 // A slot reads as many values as the name takes, even when a scalar form gave just one.
 std::array<GLfloat, 4> padded(auto value) { return {GLfloat(value), 0, 0, 0}; }
 
+// These four families leave the caller's array unread for a name that their slot will refuse.
+constexpr bool reads_values(parameter_family family, GLenum pname) {
+  using enum parameter_family;
+  if (shape_of_parameter(family, pname).count > 1) return true;
+  switch (family) {
+    case fog: return pname >= GL_FOG_INDEX && pname <= GL_FOG_MODE;
+    case light: return pname >= GL_SPOT_EXPONENT && pname <= GL_QUADRATIC_ATTENUATION;
+    case material: return pname == GL_SHININESS;
+    case tex_gen: return pname == GL_TEXTURE_GEN_MODE;
+    default: return true;
+  }
+}
+
 template <auto Slot, parameter_family Family>
 void set_vector(const auto* params, GLenum pname, auto... target) {
   gl_context* ctx = current_context();
   if (!ctx) return;
   const parameter_shape shape = shape_of_parameter(Family, pname);
+  const int count = reads_values(Family, pname) ? shape.count : 0;
   GLfloat values[4] = {};
-  for (int i = 0; i < shape.count; ++i) {
+  for (int i = 0; i < count; ++i) {
     values[i] = shape.is_color ? normalized(params[i]) : GLfloat(params[i]);
   }
   (ctx->API.*Slot)(ctx, target..., pname, values);

@@ -29,8 +29,13 @@ void save_color(gl_context* ctx, int64_t element) {
 }
 
 void save_index(gl_context* ctx, int64_t element) {
+  const gl_client_array& array = ctx->Array.Index;
+  if (array.Type == GL_DOUBLE) {
+    // This entry point rounds to single precision before it truncates.
+    return glIndexd(load<GLdouble>(element_address(array, element)));
+  }
   GLuint index;
-  fetch_indexes(ctx->Array.Index, {&element, 1}, &index);
+  fetch_indexes(array, {&element, 1}, &index);
   ctx->Save.Indexi(ctx, index);
 }
 

@@ -68,7 +68,7 @@ void run_instructions(gl_context* ctx, const gl_list_node* node) {
       default:
         if (!is_opcode(opcode)) return report_damaged_list(ctx, opcode);
         INSTRUCTIONS[opcode].Replay(ctx, node + 1);
-        node += INSTRUCTIONS[opcode].Size;
+        node += command_size(opcode);
     }
   }
 }

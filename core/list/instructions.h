@@ -15,6 +15,8 @@ struct instruction_kind {
 
 extern const std::array<instruction_kind, OPCODE_COUNT> INSTRUCTIONS;
 
-inline bool is_opcode(GLuint number) {
-  return number < OPCODE_COUNT && INSTRUCTIONS[number].Size > 0;
+inline GLuint command_size(gl_opcode opcode) { return INSTRUCTIONS[opcode].Size; }
+
+inline bool is_opcode(gl_opcode number) {
+  return number < OPCODE_COUNT && command_size(number) > 0;
 }

@@ -110,8 +110,7 @@ void print_instruction(gl_opcode opcode, const gl_list_node* operands, GLuint li
       std::printf("CallList %d + offset %d = %d\n", operands->Int, GLint(list_base),
                   GLint(list_base + operands->Int));
       break;
-    default:
-      std::printf("command %d, %d operands\n", GLint(opcode), GLint(INSTRUCTIONS[opcode].Size));
+    default: std::printf("command %d, %d operands\n", GLint(opcode), GLint(command_size(opcode)));
   }
 }
 
@@ -131,7 +130,7 @@ void velk_print_display_list(GLuint list) {
       return;
     }
     print_instruction(opcode, node + 1, CC->List.ListBase);
-    node = opcode == OPCODE_CONTINUE ? node[1].Next : node + INSTRUCTIONS[opcode].Size;
+    node = opcode == OPCODE_CONTINUE ? node[1].Next : node + command_size(opcode);
   }
   std::printf("END-LIST %d\n", GLint(list));
 }

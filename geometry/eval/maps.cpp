@@ -1,6 +1,7 @@
 #include "geometry/eval/maps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "velk/numbers.h"
@@ -44,7 +45,7 @@ template <class T>
 void write_floats(std::span<const GLfloat> values, T* out) {
   for (const GLfloat x : values) {
     if constexpr (std::integral<T>) {
-      *out++ = to_int(x >= 0 ? x + 0.5 : x - 0.5);
+      *out++ = to_int(std::round(x));
     } else {
       *out++ = x;
     }

@@ -82,6 +82,18 @@ TEST(Buffers, EveryNameLeadsToItsOwnColourAndAlpha) {
   EXPECT_EQ(get_int(GL_READ_BUFFER), GL_FRONT_LEFT);
 }
 
+TEST(Buffers, TheAlphaPlaneFollowsAResizeUnderEveryName) {
+  for (const GLenum name : {GL_FRONT_LEFT, GL_FRONT_AND_BACK}) {
+    Scene scene(2, 1, GL_RGB);
+    glDrawBuffer(name);
+    ASSERT_TRUE(OSVelkMakeCurrent(scene.context(), scene.bytes().data(), GL_UNSIGNED_BYTE, 1, 2));
+    clear_to(kRed);
+    Rgba read;
+    glReadPixels(0, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &read);
+    EXPECT_EQ(read, kRed) << name;
+  }
+}
+
 TEST(Buffers, MakingCurrentSelectsTheDrawBuffer) {
   TwoBufferScene scene(1, 1);
   scene.context()->Driver.SetBuffer(scene.context(), GL_FRONT);
@@ -114,6 +126,19 @@ TEST(Validation, OffersMasksAndLogicOpsToTheDriverButGuardsTheAlphaPlane) {
   glColorMask(1, 1, 1, 0);
   glLogicOp(GL_AND);
   EXPECT_EQ(in_software(), RASTER_MASKING | RASTER_LOGIC_OP);
+}
+
+TEST(Validation, KeepsNormalsForASphereMapThatOnlyFeedbackReads) {
+  Scene scene(4, 4);
+  glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  glEnable(GL_TEXTURE_GEN_S);
+  glRotatef(90, 0, 0, 1);
+  glNormal3f(0, -0.6f, 0.8f);  // (0.6, 0, 0.8) in eye space
+  const std::vector<GLfloat> point = feedback_of(GL_3D_COLOR_TEXTURE, [] {
+    draw(GL_POINTS, {{0, 0, -0.5f}});
+  });
+  ASSERT_EQ(point.size(), 12u);
+  EXPECT_NEAR(point[8], 0.8f, 1e-5f);
 }
 
 TEST(Validation, SeesAViewportWhoseFarEdgeOverflows) {

@@ -143,6 +143,42 @@ TEST(EntryPoints, ParameterFormsReadNoMoreThanTheyWereGiven) {
   EXPECT_GL_ERROR(GL_INVALID_VALUE);
 }
 
+TEST(EntryPoints, ScalarFormsCompleteAVectorWithZeros) {
+  Scene scene(1, 1);
+  const auto expect_padded = [](auto set, auto get, GLenum target, GLenum pname) {
+    Floats answer(4, -1);
+    set(target, pname, 1);
+    get(target, pname, answer.data());
+    EXPECT_EQ(answer, Floats({1, 0, 0, 0})) << pname;
+  };
+  expect_padded(glLightf, glGetLightfv, GL_LIGHT0, GL_DIFFUSE);
+  expect_padded(glLighti, glGetLightfv, GL_LIGHT0, GL_POSITION);
+  expect_padded(glMaterialf, glGetMaterialfv, GL_FRONT, GL_AMBIENT);
+  expect_padded(glTexEnvf, glGetTexEnvfv, GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR);
+  expect_padded(glTexParameterf, glGetTexParameterfv, GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR);
+  expect_padded(glTexGend, glGetTexGenfv, GL_T, GL_OBJECT_PLANE);
+}
+
+TEST(EntryPoints, IntegerVectorsAreReadOnlyForANameOfTheirCommand) {
+  Scene scene(1, 1);
+  expect_refused({
+      {GL_INVALID_ENUM, "glFog", [] { glFogiv(GL_FOG, nullptr); }},
+      {GL_INVALID_ENUM, "glLight", [] { glLightiv(GL_LIGHT0, GL_EMISSION, nullptr); }},
+      {GL_INVALID_ENUM, "glMaterial(pname)", [] { glMaterialiv(GL_BACK, GL_POSITION, nullptr); }},
+  });
+
+  const auto expect_stored = [](auto set, auto get, GLenum target, GLenum pname, GLint value) {
+    GLint answer = -1;
+    set(target, pname, &value);
+    get(target, pname, &answer);
+    EXPECT_EQ(answer, value) << pname;
+  };
+  expect_stored(glLightiv, glGetLightiv, GL_LIGHT0, GL_SPOT_EXPONENT, 7);
+  expect_stored(glLightiv, glGetLightiv, GL_LIGHT0, GL_QUADRATIC_ATTENUATION, 7);
+  expect_stored(glMaterialiv, glGetMaterialiv, GL_BACK, GL_SHININESS, 7);
+  expect_stored(glTexGeniv, glGetTexGeniv, GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+}
+
 TEST(EntryPoints, WithoutAContextDoNothingAndOnlySomeSaySo) {
   const std::string complaint = "Velk user error: no rendering context.\n";
   EXPECT_EQ(debug_output_of([] {
@@ -157,6 +193,7 @@ TEST(EntryPoints, WithoutAContextDoNothingAndOnlySomeSaySo) {
            [] { glBegin(GL_POINTS); },
            [] { glWindowPos2iVELK(0, 0); },
            [] { glPolygonOffsetEXT(0, 0); },
+           [] { glVertexPointerEXT(0, 0, 0, 0, nullptr); },
            [] { glLoadMatrixd(nullptr); },
            [] { glDrawPixels(9, 9, GL_RGB, GL_FLOAT, nullptr); },
            [] { EXPECT_EQ(glGetString(GL_VENDOR), nullptr); },

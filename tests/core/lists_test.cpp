@@ -400,7 +400,11 @@ TEST(Lists, PrinterShowsEachInstruction) {
     glMaterialf(GL_BACK, GL_SHININESS, 5);
     glMaterialf(0x11, 0x22, 5);
     glColor4ub(1, 2, 3, 255);
-    glIndexf(2.7f);
+    glIndexf(-2.9f);
+    const GLdouble nearly_three = 2.999999999;
+    glIndexPointer(GL_DOUBLE, 0, &nearly_three);
+    glEnableClientState(GL_INDEX_ARRAY);
+    glArrayElement(0);
     glLineStipple(2, 0xF0F0);
     glCallLists(1, GL_UNSIGNED_BYTE, bytes);
     glBitmap(1, 1, 2, 3, 4, 5.5f, bytes);
@@ -415,7 +419,8 @@ Enable 0xB71
 Material GL_BACK GL_SHININESS 5 0 0 0
 Material 0x11 0x22 5 0 0 0
 Color4ub 1 2 3 255
-Index 2
+Index -2
+Index 3
 LineStipple 2 f0f0
 CallList 2 + offset 10 = 12
 Bitmap 1 1 2 3 4 5.5 @

@@ -83,6 +83,8 @@ TEST(Queries, IntegersTruncateAndColoursFillTheRange) {
   EXPECT_EQ(get_int(GL_POINT_SIZE), 2);
   glFogf(GL_FOG_END, 1e20f);
   EXPECT_EQ(get_int(GL_FOG_END), INT32_MAX);
+  glClearIndex(NAN);
+  EXPECT_EQ(get_int(GL_INDEX_CLEAR_VALUE), 0);
   glClearIndex(-1);
   EXPECT_EQ(get_int(GL_INDEX_CLEAR_VALUE), -1);
   EXPECT_EQ(get_floats(GL_INDEX_CLEAR_VALUE), Floats({4294967295.0f}));

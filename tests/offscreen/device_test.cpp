@@ -1,5 +1,6 @@
 #include "tests/support/allocation.h"
 #include "tests/support/scene.h"
+#include "velk/context.h"
 
 namespace {
 
@@ -47,6 +48,25 @@ TEST(OffScreen, EveryWriterStoresEachFormatInItsOrderAtAnyAddress) {
       EXPECT_EQ(read, indexed ? (Rgba{1}) : (Rgba{10, 20, 30, 40}));
     }
   }
+}
+
+TEST(OffScreen, AnIndexImageTakesNoColoursAndGivesZeros) {
+  Scene scene(4, 1, GL_COLOR_INDEX);
+  scene.bytes().assign(4, 7);
+  GLubyte rgba[1][4] = {{1, 2, 3, 4}};
+  CC->Driver.WriteRGBASpan(CC, 1, 0, 0, rgba, nullptr);
+  CC->Driver.ReadRGBASpan(CC, 1, 0, 0, rgba);
+  EXPECT_THAT(scene.bytes(), testing::Each(7));
+  EXPECT_THAT(rgba[0], testing::Each(0));
+}
+
+TEST(OffScreen, ANewImageCanBeReadAtOnceAndNoFurtherThanItReaches) {
+  Scene scene(2, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<Rgba> image{kRed}, read(2, kBlue);
+  ASSERT_TRUE(OSVelkMakeCurrent(scene.context(), image.data(), GL_UNSIGNED_BYTE, 1, 1));
+  glReadPixels(0, 0, 2, 1, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+  EXPECT_THAT(read, testing::ElementsAre(kRed, kBlue));
 }
 
 TEST(OffScreen, RowsFollowTheChosenLengthAndOrder) {
