@@ -19,6 +19,6 @@ inline constexpr float4 TOWARD_DISTANT_VIEWER = {0, 0, 1, 0};
 
 // x, y and z scaled to length 1, unless they are too short to have a direction.
 inline float4 direction_of(float4 v) {
-  const GLfloat length = length3(v);
+  const GLfloat length = exact_length3(v);
   return length > 0.0001f ? v / length : v;
 }

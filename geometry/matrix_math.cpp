@@ -79,8 +79,7 @@ bool matrix_has_form(const gl_matrix& m, gl_matrix_type form) {
 }
 
 gl_matrix gl_rotation_matrix(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-  // In single precision the squares of a very short or very long axis would not fit.
-  const auto length = GLfloat(std::sqrt(GLdouble(x) * x + GLdouble(y) * y + GLdouble(z) * z));
+  const GLfloat length = exact_length3(float4{x, y, z, 0});
   if (length == 0) return IDENTITY_MATRIX;
   x /= length;
   y /= length;

@@ -68,6 +68,12 @@ inline GLfloat dot4(float4 a, float4 b) {
 
 inline GLfloat length3(float4 v) { return std::sqrt(dot3(v, v)); }
 
+// Slower, but rounded only once, and right even where the squares would not fit a float.
+inline GLfloat exact_length3(float4 v) {
+  const double x = v[0], y = v[1], z = v[2];
+  return GLfloat(std::sqrt(x * x + y * y + z * z));
+}
+
 // float_to_color_byte of each lane.
 inline color_bytes vertex_color_bytes(float4 color) {
 #ifdef __SSE2__

@@ -27,7 +27,7 @@ struct color_codec {
   // Whether an array of such values is already a row of the image.
   template <class Value>
   static constexpr bool VERBATIM =
-      sizeof(Value) == BYTES&& FORMAT.red_offset == 0 && FORMAT.blue_offset == 2;
+      (sizeof(Value) == BYTES) && FORMAT.red_offset == 0 && FORMAT.blue_offset == 2;
 
   static void write_word(GLubyte* pixel, GLuint word) { std::memcpy(pixel, &word, BYTES); }
 

@@ -49,6 +49,19 @@ TEST(RasterPosition, IsLitByLightsThatNothingHasBeenDrawnWithYet) {
   }
 }
 
+TEST(RasterPosition, IsLitAlikeHoweverLongTheLightsDirection) {
+  Scene scene(4, 4);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  const auto color_under = [](GLfloat z) {
+    const GLfloat position[] = {0, 0, z, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glRasterPos2f(0, 0);
+    return get_floats(GL_CURRENT_RASTER_COLOR);
+  };
+  EXPECT_EQ(color_under(1e30f), color_under(1));
+}
+
 TEST(RasterPosition, InWindowCoordinatesIsAlwaysValid) {
   Scene scene(4, 4);
   glRasterPos2f(5, 5);
