@@ -55,7 +55,7 @@ void draw_face(GLUtriangulatorObj* tessellator, Outline& outline) {
 
 void draw_walls(const Outline& outline, double thickness) {
   glBegin(GL_QUADS);
-  for (size_t i = 0; i < outline.size(); ++i) {
+  for (std::size_t i = 0; i < outline.size(); ++i) {
     const auto &from = outline[i], &to = outline[(i + 1) % outline.size()];
     glNormal3d(to[1] - from[1], from[0] - to[0], 0);
     glVertex3d(from[0], from[1], 0);

@@ -21,7 +21,7 @@ Vector cross(Vector a, Vector b) {
 Vector unit(Vector a) { return 1 / std::hypot(a.x, a.y, a.z) * a; }
 
 Vector knot_centre_line(double angle) {
-  const double radius = 0.56 + 0.28 * std::cos(3 * angle);
+  const double radius = 0.59 + 0.25 * std::cos(3 * angle);
   return {radius * std::sin(2 * angle), radius * std::cos(2 * angle), 0.28 * std::sin(3 * angle)};
 }
 

@@ -15,7 +15,7 @@ namespace {
 using Color = std::array<GLfloat, 4>;
 
 constexpr Color kHaze = {0.93f, 0.66f, 0.5f, 1};
-constexpr GLfloat kToSun[] = {-0.62f, 0.62f, 0.48f, 0};
+constexpr GLfloat kToSun[] = {-0.56f, 0.56f, 0.61f, 0};
 constexpr GLfloat kToSky[] = {0.8f, 0.35f, 0.1f, 0};
 constexpr GLfloat kHorizon = 70;  // how far the floor reaches, and the sky begins
 
@@ -80,8 +80,8 @@ void draw_post(GLUquadricObj* quadric, double foot_radius, double top_radius, do
 }
 
 void draw_solids(GLUquadricObj* quadric) {
-  use_material({0.9f, 0.86f, 0.8f, 1}, 0.15f, 20);
-  at({-1.9f, 0, 1.7f}, 14, [] {
+  use_material({1, 0.98f, 0.94f, 1}, 0.15f, 20);
+  at({-1.9f, 0, 2.1f}, -10, [] {
     glScalef(1.15f, 1.15f, 1.15f);
     draw_lettering(0.26);
   });
@@ -94,7 +94,7 @@ void draw_solids(GLUquadricObj* quadric) {
   });
 
   use_material({0.72f, 0.1f, 0.1f, 1}, 0.9f, 70);
-  at({3.7f, 0.45f, 2.1f}, 0, [&] { gluSphere(quadric, 0.45, 64, 48); });
+  at({3.5f, 0.45f, 3.1f}, 0, [&] { gluSphere(quadric, 0.45, 64, 48); });
   use_material({0.08f, 0.5f, 0.52f, 1}, 0.7f, 40);
   at({1.1f, 0.22f, 2.9f}, 0, [&] { gluSphere(quadric, 0.22, 40, 30); });
   at({5.6f, 0, -2.6f}, 0, [&] { draw_post(quadric, 0.7, 0, 2.1); });
@@ -165,7 +165,8 @@ void draw_sky() {
                {5, {0.8f, 0.55f, 0.5f, 1}},
                {9, {0.52f, 0.4f, 0.5f, 1}},
                {15, {0.22f, 0.24f, 0.42f, 1}},
-               {30, {0.05f, 0.08f, 0.2f, 1}}};
+               {30, {0.05f, 0.08f, 0.2f, 1}},
+               {kHorizon, {0.02f, 0.04f, 0.12f, 1}}};
   glBegin(GL_QUAD_STRIP);
   for (const auto& band : bands) {
     glColor4fv(band.color.data());
