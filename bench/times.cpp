@@ -76,8 +76,9 @@ class RatioTable : public benchmark::BenchmarkReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  for (const Workload& workload : offscreen_workloads()) {
-    benchmark::RegisterBenchmark(workload.name.c_str(), measure, workload)->UseManualTime();
+  for (const auto& workloads : {offscreen_workloads(), glx_workloads()}) {
+    for (const Workload& workload : workloads)
+      benchmark::RegisterBenchmark(workload.name.c_str(), measure, workload)->UseManualTime();
   }
   RatioTable table;
   benchmark::RunSpecifiedBenchmarks(&table);

@@ -26,6 +26,7 @@ struct Workload {
 };
 
 std::vector<Workload> offscreen_workloads();
+std::vector<Workload> glx_workloads();
 
 Yardstick memset_yardstick();
 Yardstick memcpy_yardstick();
