@@ -42,6 +42,7 @@ int main(void) {
   XMapWindow(display, window);
 
   GLXContext context = glXCreateContext(display, visual, NULL, True);
+  XFree(visual);
   GLUquadricObj* quadric = gluNewQuadric();
   if (!context || !quadric || !glXMakeCurrent(display, window, context)) return 1;
 
