@@ -85,7 +85,7 @@ void read_depths(const gl_framebuffer& buffer, GLuint n, GLint x, GLint y, T dep
 }
 
 void gl_read_depth_span_float(gl_context* ctx, GLuint n, GLint x, GLint y, GLfloat depth[]) {
-  read_depths(*ctx->Buffer, n, x, y, depth, [](GLushort z) { return z * (1.0f / DEPTH_SCALE); });
+  read_depths(*ctx->Buffer, n, x, y, depth, [](GLushort z) { return normalized(z); });
 }
 
 void gl_read_depth_span_int(gl_context* ctx, GLuint n, GLint x, GLint y, GLushort depth[]) {
@@ -138,5 +138,5 @@ void gl_set_depth_functions(gl_context* ctx) {
 void gl_clear_depth_buffer(gl_context* ctx) {
   GLushort* plane = ctx->Buffer->DepthBuffer.get();
   if (!ctx->Visual->DepthBits || !plane || !ctx->Depth.Mask) return;
-  fill_plane(ctx, plane, truncate_to<GLushort>(GLdouble{ctx->Depth.Clear} * DEPTH_SCALE));
+  fill_plane(ctx, plane, unit_to<GLushort>(ctx->Depth.Clear));
 }

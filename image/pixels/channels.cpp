@@ -6,16 +6,16 @@
 namespace {
 
 template <class T>
-void spread_to_planes(GLuint n, GLenum format, const GLubyte* pixels, gl_color_planes& colors) {
+void spread_to_planes(GLuint n, GLenum format, const T* pixels, gl_color_planes& colors) {
   const channel_layout layout = layout_of(format);
   for (int channel = 0; channel < 4; ++channel) {
     if (!layout.has(channel)) {
       std::fill_n(colors[channel], n, color_byte_to_float(OPAQUE_BLACK[channel]));
       continue;
     }
-    const GLubyte* component = pixels + layout.source[channel] * sizeof(T);
-    for (GLuint i = 0; i < n; ++i)
-      colors[channel][i] = normalized(load<T>(component + i * layout.components * sizeof(T)));
+    const T* component = pixels + layout.source[channel];
+    for (size_t i = 0; i < n; ++i)
+      colors[channel][i] = normalized(component[i * layout.components]);
   }
 }
 
@@ -45,19 +45,20 @@ void reformat_bytes(size_t n, GLenum from_format, const GLubyte* from, GLenum to
 }
 
 template <class T>
-void convert_colors(const gl_context* ctx, GLuint n, GLenum from_format, const GLubyte* from,
+void convert_colors(const gl_context* ctx, GLuint n, GLenum from_format, const T* from,
                     pixel_transfer transfer, GLenum to_format, GLubyte* to) {
   const bool transfers = transfer == pixel_transfer::on && transfers_colors(ctx->Pixel);
-  if (std::is_same_v<T, GLubyte> && !transfers)
-    return reformat_bytes(n, from_format, from, to_format, to);
+  if constexpr (std::is_same_v<T, GLubyte>) {
+    if (!transfers) return reformat_bytes(n, from_format, from, to_format, to);
+  }
 
   gl_color_planes colors;
-  spread_to_planes<T>(n, from_format, from, colors);
+  spread_to_planes(n, from_format, from, colors);
   if (transfers) gl_transfer_colors(ctx, n, colors);
   store_planes(n, colors, to_format, to);
 }
 
-template void convert_colors<GLubyte>(const gl_context*, GLuint, GLenum, const GLubyte*,
-                                      pixel_transfer, GLenum, GLubyte*);
-template void convert_colors<GLfloat>(const gl_context*, GLuint, GLenum, const GLubyte*,
-                                      pixel_transfer, GLenum, GLubyte*);
+template void convert_colors(const gl_context*, GLuint, GLenum, const GLubyte*, pixel_transfer,
+                             GLenum, GLubyte*);
+template void convert_colors(const gl_context*, GLuint, GLenum, const GLfloat*, pixel_transfer,
+                             GLenum, GLubyte*);

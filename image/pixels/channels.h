@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "velk/context.h"
+#include "velk/lanes.h"
 
 // Where red, green, blue and alpha lie among the components of one texel or pixel.
 struct channel_layout {
@@ -43,8 +44,6 @@ constexpr channel_layout layout_of(GLenum format) {
   }
 }
 
-using color_bytes = std::array<GLubyte, 4>;
-
 inline constexpr color_bytes OPAQUE_BLACK = {0, 0, 0, 255}, OPAQUE_WHITE = {255, 255, 255, 255};
 
 // Copies n texels or pixels of bytes from one format to another. A channel that the source lacks
@@ -56,5 +55,5 @@ enum class pixel_transfer { off, on };
 
 // The same for at most MAX_WIDTH pixels of GLubyte or GLfloat components, which are clamped.
 template <class T>
-void convert_colors(const gl_context* ctx, GLuint n, GLenum from_format, const GLubyte* from,
+void convert_colors(const gl_context* ctx, GLuint n, GLenum from_format, const T* from,
                     pixel_transfer transfer, GLenum to_format, GLubyte* to);

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr const char* kCommand = "glCopyPixels";
+constexpr const char* COMMAND = "glCopyPixels";
 
 // A zoomed copy reads every pixel of its source, and no client memory bounds the size. So the size
 // is cut, far enough beyond that of the window to spare any copy that means something.
 pixel_rect bounded_for_zoom(const gl_framebuffer& buffer, const pixel_rect& source) {
-  constexpr GLint kMargin = 2 * MAX_WIDTH;
-  return {source.x, source.y, std::min(source.width, buffer.Width + kMargin),
-          std::min(source.height, buffer.Height + kMargin)};
+  constexpr GLint MARGIN = 2 * MAX_WIDTH;
+  return {source.x, source.y, std::min(source.width, buffer.Width + MARGIN),
+          std::min(source.height, buffer.Height + MARGIN)};
 }
 
 // Along one axis, and erring toward true.
@@ -49,7 +49,7 @@ void copy_rows(gl_context* ctx, const pixel_rect& source, const rectangle_writer
   const auto saved_row = [&](GLint i) { return saved.get() + std::ptrdiff_t{i} * part.width; };
   if (zoomed_copy_overlaps(ctx, source, writer.target())) {
     saved = make_array<T>(part.width, part.height);
-    if (!saved) return gl_error(ctx, GL_OUT_OF_MEMORY, kCommand);
+    if (!saved) return gl_error(ctx, GL_OUT_OF_MEMORY, COMMAND);
     for (GLint i = 0; i < part.height; ++i) read(i, saved_row(i));
   }
 
@@ -93,28 +93,28 @@ void fetch_stencil(gl_context* ctx, GLint n, int64_t x, int64_t y, GLubyte stenc
 }
 
 void copy_rgba_pixels(gl_context* ctx, const pixel_rect& source) {
-  rectangle_writer writer(ctx, source.width, source.height, kCommand);
+  rectangle_writer writer(ctx, source.width, source.height, COMMAND);
   copy_rows(ctx, source, writer, writer.rgba(), fetch_rgba,
             [&](GLint row) { writer.write_rgba(row); });
 }
 
 void copy_ci_pixels(gl_context* ctx, const pixel_rect& source) {
-  rectangle_writer writer(ctx, source.width, source.height, kCommand);
+  rectangle_writer writer(ctx, source.width, source.height, COMMAND);
   copy_rows(ctx, source, writer, writer.indexes(), fetch_indexes,
             [&](GLint row) { writer.write_indexes(row); });
 }
 
 void copy_depth_pixels(gl_context* ctx, const pixel_rect& source) {
-  if (!ctx->Buffer->DepthBuffer) return gl_error(ctx, GL_INVALID_OPERATION, kCommand);
-  rectangle_writer writer(ctx, source.width, source.height, kCommand);
+  if (!ctx->Buffer->DepthBuffer) return gl_error(ctx, GL_INVALID_OPERATION, COMMAND);
+  rectangle_writer writer(ctx, source.width, source.height, COMMAND);
   copy_rows(ctx, source, writer, writer.depths(), fetch_depths, [&](GLint row) {
     writer.write_depths(row, ctx->Current.ByteColor, ctx->Current.Index);
   });
 }
 
 void copy_stencil_pixels(gl_context* ctx, const pixel_rect& source) {
-  if (!ctx->Buffer->StencilBuffer) return gl_error(ctx, GL_INVALID_OPERATION, kCommand);
-  rectangle_writer writer(ctx, source.width, source.height, kCommand);
+  if (!ctx->Buffer->StencilBuffer) return gl_error(ctx, GL_INVALID_OPERATION, COMMAND);
+  rectangle_writer writer(ctx, source.width, source.height, COMMAND);
   copy_rows(ctx, source, writer, writer.stencil(), fetch_stencil,
             [&](GLint row) { writer.write_stencil(row); });
 }
@@ -127,15 +127,15 @@ void render_copy(gl_context* ctx, pixel_rect source, GLenum type) {
       return ctx->Visual->RGBAMode ? copy_rgba_pixels(ctx, source) : copy_ci_pixels(ctx, source);
     case GL_DEPTH: return copy_depth_pixels(ctx, source);
     case GL_STENCIL: return copy_stencil_pixels(ctx, source);
-    default: return gl_error(ctx, GL_INVALID_ENUM, kCommand);
+    default: return gl_error(ctx, GL_INVALID_ENUM, COMMAND);
   }
 }
 
 }  // namespace
 
 void gl_CopyPixels(gl_context* ctx, GLint x, GLint y, GLsizei width, GLsizei height, GLenum type) {
-  if (refused_inside_begin_end(ctx, kCommand)) return;
-  if (width < 0 || height < 0) return gl_error(ctx, GL_INVALID_VALUE, kCommand);
+  if (refused_inside_begin_end(ctx, COMMAND)) return;
+  if (width < 0 || height < 0) return gl_error(ctx, GL_INVALID_VALUE, COMMAND);
   gl_validate_state(ctx);
 
   // Feedback and selection test neither the type nor the raster position.

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr const char* kCommand = "glDrawPixels";
+constexpr const char* COMMAND = "glDrawPixels";
 
 // Calls draw_row(writer, row) for each row of the image that can reach the window.
 void for_each_row(gl_context* ctx, const gl_image& image, auto draw_row) {
   if (!image.Data) return;
-  rectangle_writer writer(ctx, image.Width, image.Height, kCommand);
+  rectangle_writer writer(ctx, image.Width, image.Height, COMMAND);
   const pixel_rect& part = writer.part();
   for (GLint row = part.y; row < part.y + part.height; ++row) draw_row(writer, row);
 }
@@ -109,9 +109,8 @@ void draw_colors(gl_context* ctx, const gl_image& image) {
     const pixel_rect& part = writer.part();
     for_each_piece(part.width, [&](GLint first, GLint n) {
       const T* pixels = image_pixel<T>(image, row, part.x + first);
-      convert_colors<T>(ctx, n, image.Format, reinterpret_cast<const GLubyte*>(pixels),
-                        pixel_transfer::on, GL_RGBA,
-                        reinterpret_cast<GLubyte*>(writer.rgba() + first));
+      convert_colors(ctx, n, image.Format, pixels, pixel_transfer::on, GL_RGBA,
+                     reinterpret_cast<GLubyte*>(writer.rgba() + first));
     });
     writer.write_rgba(row);
   });
@@ -137,7 +136,7 @@ void render_image(gl_context* ctx, const gl_image& image) {
     case GL_COLOR_INDEX: return draw_index_pixels(ctx, image);
     case GL_STENCIL_INDEX: return draw_stencil_pixels(ctx, image);
     case GL_DEPTH_COMPONENT: return draw_depth_pixels(ctx, image);
-    default: return gl_error(ctx, GL_INVALID_ENUM, kCommand);
+    default: return gl_error(ctx, GL_INVALID_ENUM, COMMAND);
   }
 }
 
@@ -151,8 +150,8 @@ void feed_back_image(gl_context* ctx) {
 }  // namespace
 
 void gl_DrawPixels(gl_context* ctx, gl_image* image) {
-  if (refused_inside_begin_end(ctx, kCommand) || gl_image_error_test(ctx, image, kCommand)) return;
-  if (image->ErrorFlag) return gl_error(ctx, GL_INVALID_ENUM, kCommand);
+  if (refused_inside_begin_end(ctx, COMMAND) || gl_image_error_test(ctx, image, COMMAND)) return;
+  if (image->ErrorFlag) return gl_error(ctx, GL_INVALID_ENUM, COMMAND);
   if (!ctx->Current.RasterPosValid) return;
 
   switch (ctx->RenderMode) {

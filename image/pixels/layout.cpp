@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr gl_color_format kColorFormats[] = {
+constexpr gl_color_format COLOR_FORMATS[] = {
     {GL_RGBA, GL_RGBA, 4, {CHANNEL_R, CHANNEL_G, CHANNEL_B, CHANNEL_A}},
     {GL_RGB, GL_RGB, 3, {CHANNEL_R, CHANNEL_G, CHANNEL_B}},
     {GL_BGRA, GL_RGBA, 4, {CHANNEL_B, CHANNEL_G, CHANNEL_R, CHANNEL_A}},
@@ -34,7 +34,7 @@ constexpr gl_packed_type packed(GLenum name, first_field start, std::initializer
   return type;
 }
 
-constexpr gl_packed_type kPackedTypes[] = {
+constexpr gl_packed_type PACKED_TYPES[] = {
     packed(GL_UNSIGNED_BYTE_3_3_2, AT_TOP, {3, 3, 2}),
     packed(GL_UNSIGNED_BYTE_2_3_3_REV, AT_BOTTOM, {3, 3, 2}),
     packed(GL_UNSIGNED_SHORT_5_6_5, AT_TOP, {5, 6, 5}),
@@ -74,10 +74,10 @@ GLint bits_per_pixel(GLenum format, GLenum type) {
 }  // namespace
 
 const gl_color_format* gl_find_color_format(GLenum format) {
-  return find_row(kColorFormats, format);
+  return find_row(COLOR_FORMATS, format);
 }
 
-const gl_packed_type* gl_find_packed_type(GLenum type) { return find_row(kPackedTypes, type); }
+const gl_packed_type* gl_find_packed_type(GLenum type) { return find_row(PACKED_TYPES, type); }
 
 GLint gl_components_in_format(GLenum format) {
   if (const gl_color_format* color = gl_find_color_format(format)) return color->Components;

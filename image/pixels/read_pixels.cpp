@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kCommand = "glReadPixels";
+constexpr const char* COMMAND = "glReadPixels";
 
 struct read_request {
   pixel_rect source;
@@ -35,7 +35,7 @@ void for_each_span(gl_context* ctx, const read_request& request, const pixel_rec
       if (addressable) read(n, int64_t{source.x} + column, int64_t{source.y} + row, destination);
     });
   }
-  if (!addressable) gl_error(ctx, GL_OUT_OF_MEMORY, kCommand);
+  if (!addressable) gl_error(ctx, GL_OUT_OF_MEMORY, COMMAND);
 }
 
 void for_each_span(gl_context* ctx, const read_request& request, auto read) {
@@ -89,7 +89,7 @@ void read_rgba_pixels(gl_context* ctx, const read_request& request) {
 // Records the error and returns true when the visual lacks the plane or the type cannot be stored.
 bool refused(gl_context* ctx, const read_request& request, bool has_plane) {
   if (!has_plane) {
-    gl_error(ctx, GL_INVALID_OPERATION, kCommand);
+    gl_error(ctx, GL_INVALID_OPERATION, COMMAND);
     return true;
   }
   if (gl_sizeof_type(request.type) > 0) return false;
@@ -139,7 +139,7 @@ void read_depth_pixels(gl_context* ctx, const read_request& request) {
 
 void gl_ReadPixels(gl_context* ctx, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                    GLenum type, void* pixels) {
-  if (refused_inside_begin_end(ctx, kCommand)) return;
+  if (refused_inside_begin_end(ctx, COMMAND)) return;
   if (!pixels) return gl_error(ctx, GL_INVALID_VALUE, "glReadPixels(pixels)");
   gl_validate_state(ctx);
 

@@ -6,6 +6,7 @@
 #include "fragment/stencil.h"
 #include "fragment/zoom.h"
 #include "image/pixels/transfer.h"
+#include "velk/fill.h"
 
 rectangle_writer::rectangle_writer(gl_context* ctx, GLsizei width, GLsizei height,
                                    const char* where)
@@ -68,9 +69,7 @@ void rectangle_writer::write_stencil(GLint row) {
 
 void rectangle_writer::write_depths(GLint row, const GLubyte color[4], GLuint index) {
   if (ctx_->Visual->RGBAMode) {
-    const auto pixel = load<GLuint>(color);
-    auto* const colors = rgba();
-    for (GLint i = 0, n = part_.width; i < n; ++i) store(colors[i], pixel);
+    fill_run(rgba(), part_.width, load<GLuint>(color));
     write_rgba(row);
   } else {
     std::fill_n(indexes(), part_.width, index);

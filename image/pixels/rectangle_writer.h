@@ -21,7 +21,7 @@ class row_buffer {
 };
 
 // For each row of part(), fill part().width entries of a buffer and call its write function with
-// the number of that row in the rectangle. A write may change the colours and indexes.
+// the number of that row in the rectangle.
 class rectangle_writer {
  public:
   // The state must be validated. `where` names the command, should memory run out.

@@ -51,13 +51,14 @@ bool maps_indexes_to_colors(GLenum map) {
   return map >= GL_PIXEL_MAP_I_TO_R && map <= GL_PIXEL_MAP_I_TO_A;
 }
 
-// Look-ups mask an index with size - 1, so the maps from an index need a power of two.
+// A name that is no map is refused later, and only when its size could be that of one.
 bool is_valid_map_size(GLenum map, GLsizei size) {
   if (size < 0 || size > MAX_PIXEL_MAP_TABLE) return false;
-  if (map >= GL_PIXEL_MAP_I_TO_I && map <= GL_PIXEL_MAP_I_TO_A) {
-    return std::has_single_bit(GLuint(size));
-  }
-  return size > 0 || map < GL_PIXEL_MAP_R_TO_R || map > GL_PIXEL_MAP_A_TO_A;
+  const bool from_index = map >= GL_PIXEL_MAP_I_TO_I && map <= GL_PIXEL_MAP_I_TO_A;
+  const bool from_color = map >= GL_PIXEL_MAP_R_TO_R && map <= GL_PIXEL_MAP_A_TO_A;
+  // Look-ups mask an index with size - 1.
+  if (from_index) return std::has_single_bit(GLuint(size));
+  return !from_color || size > 0;
 }
 
 void set_entry(GLint& index, GLfloat value) { index = to_int(value); }

@@ -29,8 +29,8 @@ void scale_and_bias(GLdouble scale, GLdouble bias, GLuint n, GLfloat values[]) {
 template <class Index>
 void shift_and_offset(const gl_pixel_attrib& pixel, GLuint n, Index values[]) {
   if (!shifts_or_offsets_indexes(pixel)) return;
-  constexpr GLint kIndexBits = 32;
-  const GLint shift = clamp_to(pixel.IndexShift, -kIndexBits, kIndexBits);
+  constexpr GLint INDEX_BITS = 32;
+  const GLint shift = clamp_to(pixel.IndexShift, -INDEX_BITS, INDEX_BITS);
   const GLint left = std::max(shift, 0), right = std::max(-shift, 0);
   const auto offset = GLuint(pixel.IndexOffset);
   for (GLuint i = 0; i < n; ++i) values[i] = Index((uint64_t{values[i]} << left >> right) + offset);
@@ -92,8 +92,7 @@ void gl_scale_and_bias_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]) 
   const auto channels = channels_of(ctx);
   for (int c = 0; c < 4; ++c) {
     const GLdouble scale = channels[c].scale, bias = channels[c].bias * 255.0f;
-    for (GLuint i = 0; i < n; ++i)
-      rgba[i][c] = GLubyte(clamp_to(scale * rgba[i][c] + bias, 0, 255));
+    for (GLuint i = 0; i < n; ++i) rgba[i][c] = clamp_to_byte(scale * rgba[i][c] + bias);
   }
 }
 
