@@ -107,7 +107,7 @@ void glTexImage3D(GLenum target, GLint level, GLint internal_format, GLsizei wid
 void glTexSubImage1D(GLenum target, GLint level, GLint xoffset, GLsizei width, GLenum format,
                      GLenum type, const void* pixels) {
   if (gl_context* ctx = current_context()) {
-    lend<&api::TexSubImage1D>(ctx, gl_unpack_texsubimage(ctx, width, 1, 1, format, type, pixels),
+    lend<&api::TexSubImage1D>(ctx, gl_unpack_texsubimage(ctx, width, 1, format, type, pixels),
                               target, level, xoffset, width, format, type);
   }
 }
@@ -115,8 +115,7 @@ void glTexSubImage1D(GLenum target, GLint level, GLint xoffset, GLsizei width, G
 void glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width,
                      GLsizei height, GLenum format, GLenum type, const void* pixels) {
   if (gl_context* ctx = current_context()) {
-    lend<&api::TexSubImage2D>(ctx,
-                              gl_unpack_texsubimage(ctx, width, height, 1, format, type, pixels),
+    lend<&api::TexSubImage2D>(ctx, gl_unpack_texsubimage(ctx, width, height, format, type, pixels),
                               target, level, xoffset, yoffset, width, height, format, type);
   }
 }
@@ -126,7 +125,7 @@ void glTexSubImage3D(GLenum target, GLint level, GLint xoffset, GLint yoffset, G
                      const void* pixels) {
   if (gl_context* ctx = current_context()) {
     lend<&api::TexSubImage3DEXT>(
-        ctx, gl_unpack_texsubimage(ctx, width, height, depth, format, type, pixels), target, level,
-        xoffset, yoffset, zoffset, width, height, depth, format, type);
+        ctx, gl_unpack_texsubimage3D(ctx, width, height, depth, format, type, pixels), target,
+        level, xoffset, yoffset, zoffset, width, height, depth, format, type);
   }
 }

@@ -1,7 +1,5 @@
 #include "image/texture/color_table.h"
 
-#include <cstring>
-
 #include "image/pixels/layout.h"
 #include "image/pixels/unpack.h"
 #include "image/texture/convert.h"
@@ -17,15 +15,13 @@ GLenum palette_base_format(GLenum internal_format) {
 }
 
 bool is_palette_size(GLsizei width) {
-  return power_of_two_log(width) >= 0 && width <= MAX_COLOR_TABLE_SIZE;
+  return is_power_of_two_size(width) && width <= MAX_COLOR_TABLE_SIZE;
 }
 
-argument_fault check_table_pixels(GLenum format, GLenum type) {
-  const gl_color_format* color_format = gl_find_color_format(format);
-  if (!color_format) return {GL_INVALID_ENUM, "format"};
-  const gl_packed_type* packed = gl_find_packed_type(type);
-  if (packed ? packed->Fields != color_format->Components : gl_sizeof_type(type) <= 0)
-    return {GL_INVALID_ENUM, "type"};
+argument_fault check_table_pixels(const gl_image& table, GLenum base_format) {
+  if (gl_components_in_format(table.Format) < 0) return {GL_INVALID_ENUM, "format"};
+  if (table.ErrorFlag || table.Type == GL_BITMAP) return {GL_INVALID_ENUM, "type"};
+  if (!can_store_rows(table, base_format)) return {GL_INVALID_ENUM, "format"};
   return {};
 }
 
@@ -42,28 +38,19 @@ void describe(gl_palette& palette, GLint size, GLenum internal_format) {
   palette.Format = palette_base_format(internal_format);
 }
 
-void store_entries(const gl_context* ctx, const gl_image& table, gl_palette& palette) {
-  if (has_bytes_of(table, palette.Format)) {
-    std::memcpy(palette.Entries, table.Data.get(), size_t(table.Width) * table.Components);
-  } else {
-    convert_row(ctx, table, 0, pixel_transfer::off, palette.Format, palette.Entries);
-  }
-}
-
 }  // namespace
 
 owned<gl_image> gl_unpack_color_table(gl_context* ctx, GLenum target, GLsizei width, GLenum format,
                                       GLenum type, const void* pixels) {
-  if (!is_palette_size(width) || check_table_pixels(format, type))
-    return make_error_image(width, 1, 1, format, type);
+  if (!is_palette_size(width)) return make_error_image(width, 1, 1, format, type);
   return gl_unpack_image(ctx, width, 1, format, type, palette_of(ctx, target) ? pixels : nullptr);
 }
 
 // The samplers read a palette anew for every span, so nothing becomes stale here.
 void gl_ColorTable(gl_context* ctx, GLenum target, GLenum internal_format, gl_image* table) {
   if (refused_inside_begin_end(ctx, "glColorTable")) return;
-  if (palette_base_format(internal_format) == GL_NONE)
-    return gl_error(ctx, GL_INVALID_ENUM, "glColorTable(internalFormat)");
+  const GLenum base_format = palette_base_format(internal_format);
+  if (base_format == GL_NONE) return gl_error(ctx, GL_INVALID_ENUM, "glColorTable(internalFormat)");
   gl_texture_object* proxy = proxy_texture(ctx, target);
   gl_palette* palette = proxy ? &proxy->Palette : palette_of(ctx, target);
   if (!palette) return gl_error(ctx, GL_INVALID_ENUM, "glColorTableEXT(target)");
@@ -72,12 +59,12 @@ void gl_ColorTable(gl_context* ctx, GLenum target, GLenum internal_format, gl_im
     if (proxy) describe(*palette, 0, GL_NONE);
     return gl_error(ctx, GL_INVALID_VALUE, "glColorTableEXT(width)");
   }
-  if (refused_for(ctx, "glColorTableEXT", check_table_pixels(table->Format, table->Type))) return;
+  if (refused_for(ctx, "glColorTableEXT", check_table_pixels(*table, base_format))) return;
 
   if (proxy) return describe(*palette, table->Width, internal_format);
   if (!table->Data) return;
   describe(*palette, table->Width, internal_format);
-  store_entries(ctx, *table, *palette);
+  store_row(ctx, *table, 0, pixel_transfer::off, base_format, palette->Entries);
   if (ctx->Driver.ColorTable) ctx->Driver.ColorTable(ctx, bound_texture(ctx, target));
 }
 

@@ -1,13 +1,10 @@
 #include "image/texture/copy.h"
 
-#include <cstring>
-
 #include "fragment/color_buffer.h"
 #include "image/pixels/row_readers.h"
 #include "image/texture/images.h"
 #include "image/texture/level.h"
 #include "image/texture/targets.h"
-#include "velk/numbers.h"
 #include "velk/upcalls.h"
 
 namespace {
@@ -34,7 +31,7 @@ owned<gl_image> read_color_image(gl_context* ctx, window_point corner, GLsizei w
                                  GLsizei height, GLenum base_format) {
   auto image = make_record<gl_image>();
   if (!image) return nullptr;
-  const GLint components = layout_of(base_format).components;
+  const GLint components = texel_bytes_of_internal(base_format);
   *image = {.Width = width,
             .Height = height,
             .Depth = 1,
@@ -45,11 +42,21 @@ owned<gl_image> read_color_image(gl_context* ctx, window_point corner, GLsizei w
             .ErrorFlag = false,
             .RefCount = 0};
   if (!image->Data) return nullptr;
-  if (base_format != GL_COLOR_INDEX) {
+  if (base_format == GL_COLOR_INDEX) {
+    for (GLint row = 0; row < height; ++row) gl_problem(ctx, "Bad format in read_color_image");
+  } else {
     read_texels(ctx, corner, width, height, base_format,
                 [&](size_t row) { return image->Data.get() + row * width * components; });
   }
   return image;
+}
+
+// Without pixel transfer. A level of indices receives nothing.
+void copy_framebuffer_to_texture_image(gl_context* ctx, window_point corner,
+                                       gl_texture_image& image, const texel_box& box) {
+  if (image.Format == GL_COLOR_INDEX) return;
+  read_texels(ctx, corner, box.size[0], box.size[1], image.Format,
+              [&](GLint row) { return box_row(image, box, row); });
 }
 
 bool refused_target_or_level(gl_context* ctx, const char* command, GLuint dimensions, GLenum target,
@@ -84,7 +91,6 @@ void copy_level(gl_context* ctx, GLuint dimensions, GLenum target, GLint level,
   gl_load_texture_level(ctx, request, image.get());
 }
 
-// Writes straight into the level, without pixel transfer.
 void copy_box(gl_context* ctx, GLenum target, GLint level, const texel_box& box,
               window_point corner) {
   static constexpr const char* commands[] = {"glCopyTexSubImage1D", "glCopyTexSubImage2D",
@@ -94,15 +100,12 @@ void copy_box(gl_context* ctx, GLenum target, GLint level, const texel_box& box,
       refused_for(ctx, command, check_no_negative_size(box)))
     return;
   gl_texture_object* texture = bound_texture(ctx, target);
-  const gl_texture_image* image = texture->Image[level].get();
+  gl_texture_image* image = texture->Image[level].get();
   if (!image) return gl_error(ctx, GL_INVALID_OPERATION, command);
   if (refused_for(ctx, command, check_box_inside(*image, box))) return;
   if (!ctx->Visual->RGBAMode) return gl_error(ctx, GL_INVALID_OPERATION, command);
 
-  if (image->Format != GL_COLOR_INDEX) {
-    read_texels(ctx, corner, box.size[0], box.size[1], image->Format,
-                [&](GLint row) { return box_row(*image, box, row); });
-  }
+  copy_framebuffer_to_texture_image(ctx, corner, *image, box);
   announce_new_texels(ctx, texture, level, box);
 }
 

@@ -28,3 +28,9 @@ GLenum base_format_of_internal(GLint internal_format) {
   }
   return GL_NONE;
 }
+
+GLint texel_bytes_of_internal(GLint format) {
+  // The one base format that is no internal format.
+  if (format == GL_COLOR_INDEX) return 1;
+  return layout_of(base_format_of_internal(format)).components;
+}

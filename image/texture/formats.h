@@ -10,3 +10,6 @@ inline constexpr GLint TEXEL_COMPONENT_BITS = 8;
 
 // The base format that is stored for an internal format, or GL_NONE when it is not one.
 GLenum base_format_of_internal(GLint internal_format);
+
+// Takes a base format as well. 0 for anything else.
+GLint texel_bytes_of_internal(GLint format);

@@ -1,7 +1,6 @@
 #include "image/texture/images.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "image/pixels/layout.h"
 #include "image/pixels/pack.h"
@@ -12,22 +11,6 @@
 #include "image/texture/targets.h"
 
 namespace {
-
-// The image has the size of the box.
-void store_image(const gl_context* ctx, const gl_image& image, gl_texture_image& level,
-                 const texel_box& box, bool as_it_stands) {
-  size_t source_row = 0;
-  for (GLint slice = 0; slice < image.Depth; ++slice) {
-    for (GLint row = 0; row < image.Height; ++row, ++source_row) {
-      GLubyte* texels = box_row(level, box, row, slice);
-      if (as_it_stands) {
-        std::memcpy(texels, image_row(image, source_row), size_t(image.Width) * image.Components);
-      } else {
-        convert_row(ctx, image, source_row, pixel_transfer::on, level.Format, texels);
-      }
-    }
-  }
-}
 
 // ---- Whole levels ----
 
@@ -45,7 +28,7 @@ argument_fault check_powers_of_two(const gl_teximage_request& request) {
       {"width != 2^k + 2*border", "height != 2^k + 2*border"},
       {"width != 2^k + 2*border)", "height != 2^k + 2*border)", "depth  != 2^k + 2*border)"}};
   for (GLuint axis = 0; axis < request.dimensions; ++axis) {
-    if (power_of_two_log(request.size[axis] - 2 * request.border) < 0)
+    if (!is_power_of_two_size(request.size[axis] - 2 * request.border))
       return {GL_INVALID_VALUE, texts[request.dimensions - 1][axis]};
   }
   return {};
@@ -56,7 +39,7 @@ struct request_verdict {
   bool does_not_fit = false;  // the question that a proxy answers without an error
 };
 
-request_verdict check_request(const gl_teximage_request& request) {
+request_verdict check_tex_image_args(const gl_teximage_request& request) {
   if (!is_texture_level(request.level)) return {{GL_INVALID_VALUE, "level"}};
   if (base_format_of_internal(request.internal_format) == GL_NONE)
     return {{GL_INVALID_VALUE, "internalFormat"}};
@@ -69,7 +52,7 @@ request_verdict check_request(const gl_teximage_request& request) {
 }
 
 void answer_proxy(gl_context* ctx, const char* command, const gl_teximage_request& request) {
-  const auto [fault, does_not_fit] = check_request(request);
+  const auto [fault, does_not_fit] = check_tex_image_args(request);
   if (fault && !does_not_fit) gl_argument_error(ctx, fault.code, command, fault.argument);
   if (!is_texture_level(request.level)) return;
 
@@ -84,17 +67,11 @@ void answer_proxy(gl_context* ctx, const char* command, const gl_teximage_reques
 }
 
 // Null when memory runs out, or already ran out while the image was unpacked.
-owned<gl_texture_image> image_to_texture(const gl_context* ctx, const gl_teximage_request& request,
-                                         const gl_image* image) {
+owned<gl_texture_image> make_level(const gl_context* ctx, const gl_teximage_request& request,
+                                   const gl_image* image) {
   if (!image) return nullptr;
-  auto level = make_texture_image(request.internal_format, request.size, request.border);
-  if (!level) return nullptr;
-  if (image->Data) {
-    store_image(ctx, *image, *level, whole_level(request.dimensions, *level), false);
-  } else {
-    fill_with_pattern(*level);
-  }
-  return level;
+  if (image->Data) return image_to_texture(ctx, *image, request.internal_format, request.border);
+  return make_pattern_texture_image(request.internal_format, request.size, request.border);
 }
 
 // ---- Parts of levels ----
@@ -108,6 +85,17 @@ argument_fault check_sub_image_pixels(GLenum format, GLenum type) {
     return {GL_INVALID_ENUM, "format"};
   if (gl_sizeof_type(type) <= 0) return {GL_INVALID_ENUM, "type"};
   return {};
+}
+
+// The image has the size of the box.
+void store_sub_image(const gl_context* ctx, const gl_image& image, gl_texture_image& level,
+                     const texel_box& box) {
+  for (GLint slice = 0; slice < image.Depth; ++slice) {
+    for (GLint row = 0; row < image.Height; ++row) {
+      store_row(ctx, image, slice * image.Height + row, pixel_transfer::on, level.Format,
+                box_row(level, box, row, slice));
+    }
+  }
 }
 
 void load_sub_image(gl_context* ctx, GLenum target, GLint level, const texel_box& box,
@@ -126,13 +114,12 @@ void load_sub_image(gl_context* ctx, GLenum target, GLint level, const texel_box
 
   if (std::ranges::min(box.size) == 0) return;
   if (!image) return gl_error(ctx, GL_OUT_OF_MEMORY, command);
-  const bool as_it_stands = has_bytes_of(*image, destination->Format);
-  if (!as_it_stands && !is_convertible(*image))
+  if (!can_store_rows(*image, destination->Format))
     return gl_argument_error(ctx, GL_INVALID_ENUM, command, "format");
   if (!image->Data) return;
 
   // Sizes and formats stay, so completeness and sampler need no new look.
-  store_image(ctx, *image, *destination, box, as_it_stands);
+  store_sub_image(ctx, *image, *destination, box);
   announce_new_texels(ctx, texture, level, box);
 }
 
@@ -143,7 +130,7 @@ void pack_level(gl_context* ctx, const gl_texture_image& image, GLenum format, G
                 void* pixels) {
   // An intensity reads back opaque, like a luminance.
   const GLenum stored = image.Format == GL_INTENSITY ? GL_LUMINANCE : image.Format;
-  const size_t row_bytes = size_t(image.Width) * layout_of(stored).components;
+  const size_t row_bytes = size_t(image.Width) * texel_bytes_of_internal(stored);
   for (GLint row = 0; row < image.Height; ++row) {
     if (stored == GL_COLOR_INDEX) {
       gl_problem(ctx, "GL_COLOR_INDEX not implemented in gl_GetTexImage");
@@ -151,7 +138,7 @@ void pack_level(gl_context* ctx, const gl_texture_image& image, GLenum format, G
     }
     GLubyte* destination = gl_pixel_addr_in_image(&ctx->Pack, pixels, image.Width, image.Height,
                                                   format, type, 0, row, 0);
-    if (!destination) return;
+    if (!destination) return gl_error(ctx, GL_OUT_OF_MEMORY, "glGetTexImage");
     GLubyte rgba[MAX_LEVEL_SIZE][4];
     reformat_bytes(image.Width, stored, &image.Data[row * row_bytes], GL_RGBA,
                    reinterpret_cast<GLubyte*>(rgba), OPAQUE_WHITE);
@@ -163,14 +150,20 @@ void pack_level(gl_context* ctx, const gl_texture_image& image, GLenum format, G
 
 owned<gl_image> gl_unpack_teximage(gl_context* ctx, const gl_teximage_request& request,
                                    const void* pixels) {
-  if (request.target != texture_target(request.dimensions) || check_request(request).fault)
+  if (request.target != texture_target(request.dimensions) || check_tex_image_args(request).fault)
     return nullptr;
   const auto [width, height, depth] = request.size;
   return gl_unpack_image3D(ctx, width, height, depth, request.format, request.type, pixels);
 }
 
-owned<gl_image> gl_unpack_texsubimage(gl_context* ctx, GLsizei width, GLsizei height, GLsizei depth,
-                                      GLenum format, GLenum type, const void* pixels) {
+owned<gl_image> gl_unpack_texsubimage(gl_context* ctx, GLsizei width, GLsizei height, GLenum format,
+                                      GLenum type, const void* pixels) {
+  return gl_unpack_texsubimage3D(ctx, width, height, 1, format, type, pixels);
+}
+
+owned<gl_image> gl_unpack_texsubimage3D(gl_context* ctx, GLsizei width, GLsizei height,
+                                        GLsizei depth, GLenum format, GLenum type,
+                                        const void* pixels) {
   const auto [shortest, longest] = std::minmax({width, height, depth});
   if (shortest <= 0 || longest > MAX_LEVEL_SIZE || check_sub_image_pixels(format, type))
     return nullptr;
@@ -185,10 +178,10 @@ void gl_load_texture_level(gl_context* ctx, const gl_teximage_request& request,
     return answer_proxy(ctx, command, request);
   if (request.target != texture_target(request.dimensions))
     return gl_argument_error(ctx, GL_INVALID_ENUM, command, "target");
-  if (refused_for(ctx, command, check_request(request).fault)) return;
+  if (refused_for(ctx, command, check_tex_image_args(request).fault)) return;
 
   // The old level stays until the new one is whole.
-  owned<gl_texture_image> loaded = image_to_texture(ctx, request, image);
+  owned<gl_texture_image> loaded = make_level(ctx, request, image);
   if (!loaded) return gl_error(ctx, GL_OUT_OF_MEMORY, command);
   gl_texture_object* texture = bound_texture(ctx, request.target);
   texture->Image[request.level] = std::move(loaded);

@@ -42,5 +42,8 @@ void gl_load_texture_level(gl_context* ctx, const gl_teximage_request& request,
 // pixels give a record without Data.
 owned<gl_image> gl_unpack_teximage(gl_context* ctx, const gl_teximage_request& request,
                                    const void* pixels);
-owned<gl_image> gl_unpack_texsubimage(gl_context* ctx, GLsizei width, GLsizei height, GLsizei depth,
-                                      GLenum format, GLenum type, const void* pixels);
+owned<gl_image> gl_unpack_texsubimage(gl_context* ctx, GLsizei width, GLsizei height, GLenum format,
+                                      GLenum type, const void* pixels);
+owned<gl_image> gl_unpack_texsubimage3D(gl_context* ctx, GLsizei width, GLsizei height,
+                                        GLsizei depth, GLenum format, GLenum type,
+                                        const void* pixels);

@@ -5,11 +5,16 @@
 
 #include "image/texture/targets.h"
 
-int power_of_two_log(GLint n) {
-  return n > 0 && std::has_single_bit(GLuint(n)) ? std::countr_zero(GLuint(n)) : -1;
-}
+namespace {
 
-owned<gl_texture_image> make_texture_image(GLint internal_format, texture_size size, GLint border) {
+constexpr const char* SIZE_NAMES[] = {"width", "height", "depth"};
+
+GLint power_of_two_log(GLsizei power) { return std::countr_zero(GLuint(power)); }
+
+}  // namespace
+
+owned<gl_texture_image> gl_alloc_texture_image(GLint internal_format, texture_size size,
+                                               GLint border) {
   auto image = make_record<gl_texture_image>();
   if (!image) return nullptr;
   const auto [width, height, depth] = size;
@@ -68,7 +73,7 @@ GLubyte* box_row(const gl_texture_image& image, const texel_box& box, GLint row,
   std::array<size_t, 3> at = {0, size_t(row), size_t(slice)};
   for (GLuint axis = 0; axis < box.dimensions; ++axis) at[axis] += box.offset[axis] + image.Border;
   const size_t number = (at[2] * image.Height + at[1]) * image.Width + at[0];
-  return image.Data.get() + number * layout_of(image.Format).components;
+  return image.Data.get() + number * texel_bytes_of_internal(image.Format);
 }
 
 void announce_new_texels(gl_context* ctx, gl_texture_object* texture, GLint level,

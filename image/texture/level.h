@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 
 #include "image/texture/command_error.h"
 #include "image/texture/formats.h"
@@ -13,13 +14,11 @@ static_assert(MAX_LEVEL_SIZE <= MAX_WIDTH, "a row of texels must fit the work ar
 // Width, height and depth; 1 beyond the texture's dimensions.
 using texture_size = std::array<GLsizei, 3>;
 
-inline constexpr const char* SIZE_NAMES[] = {"width", "height", "depth"};
-
-// k for 2^k, -1 for every other number.
-int power_of_two_log(GLint n);
+inline bool is_power_of_two_size(GLsizei n) { return n > 0 && std::has_single_bit(GLuint(n)); }
 
 // A level of zeros, or null when memory runs out. The arguments have been checked.
-owned<gl_texture_image> make_texture_image(GLint internal_format, texture_size size, GLint border);
+owned<gl_texture_image> gl_alloc_texture_image(GLint internal_format, texture_size size,
+                                               GLint border);
 
 // Whether the border is 0 or 1 and no side too long or shorter than its border.
 argument_fault check_size_range(GLuint dimensions, texture_size size, GLint border);
@@ -29,12 +28,6 @@ struct texel_box {
   std::array<GLint, 3> offset;  // from the first texel inside the border; 0 beyond the dimensions
   texture_size size;
 };
-
-inline texel_box whole_level(GLuint dimensions, const gl_texture_image& image) {
-  texel_box box = {dimensions, {}, {image.Width, image.Height, image.Depth}};
-  for (GLuint axis = 0; axis < dimensions; ++axis) box.offset[axis] = -image.Border;
-  return box;
-}
 
 argument_fault check_no_negative_size(const texel_box& box);
 argument_fault check_box_inside(const gl_texture_image& image, const texel_box& box);

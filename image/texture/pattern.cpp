@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "image/texture/formats.h"
-
 namespace {
 
 constexpr int PATTERN_ROWS = 8, PATTERN_COLUMNS = 32;
@@ -22,10 +20,8 @@ constexpr char PATTERN[PATTERN_ROWS][PATTERN_COLUMNS + 1] = {
 };
 // clang-format on
 
-}  // namespace
-
 void fill_with_pattern(gl_texture_image& image) {
-  const int bytes = layout_of(image.Format).components;
+  const int bytes = texel_bytes_of_internal(image.Format);
   GLubyte* texel = image.Data.get();
   for (GLint slice = 0; slice < image.Depth; ++slice) {
     for (GLint row = 0; row < image.Height; ++row) {
@@ -35,4 +31,13 @@ void fill_with_pattern(gl_texture_image& image) {
         texel = std::fill_n(texel, bytes, cells[column % PATTERN_COLUMNS] == 'X' ? INK : PAPER);
     }
   }
+}
+
+}  // namespace
+
+owned<gl_texture_image> make_pattern_texture_image(GLint internal_format, texture_size size,
+                                                   GLint border) {
+  auto image = gl_alloc_texture_image(internal_format, size, border);
+  if (image) fill_with_pattern(*image);
+  return image;
 }

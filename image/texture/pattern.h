@@ -1,7 +1,8 @@
 // What a level shows when it was loaded without pixels.
 #pragma once
 
-#include "velk/texture.h"
+#include "image/texture/level.h"
 
-// Tiles every slice with the word VELK, light on dark.
-void fill_with_pattern(gl_texture_image& image);
+// Every slice is tiled with the word VELK, light on dark. Null when memory runs out.
+owned<gl_texture_image> make_pattern_texture_image(GLint internal_format, texture_size size,
+                                                   GLint border);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* BAD_MODE[] = {"Bad S texgen", "Bad T texgen", "Bad R texgen", "Bad Q texgen"};
+
 // Null for anything but GL_S, GL_T, GL_R and GL_Q.
 gl_texgen_coord* generation_of(gl_context* ctx, GLenum coord) {
   if (coord < GL_S || coord > GL_Q) return nullptr;
@@ -127,6 +129,7 @@ void gl_texgen(gl_context* ctx, GLuint n, const GLfloat obj[][4], const GLfloat 
   for (int component = 0; component < 4; ++component) {
     if (!(state.TexGenEnabled & (TEXGEN_S << component))) continue;
     const gl_texgen_coord& gen = state.Gen[component];
+    if (!accepts_mode(GL_S + component, gen.Mode)) return gl_problem(ctx, BAD_MODE[component]);
     switch (gen.Mode) {
       case GL_OBJECT_LINEAR: generate_linear(n, gen.ObjectPlane, obj, texcoord, component); break;
       case GL_EYE_LINEAR: generate_linear(n, gen.EyePlane, eye, texcoord, component); break;

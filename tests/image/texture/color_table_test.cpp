@@ -25,7 +25,7 @@ TEST_F(Palettes, EveryFormatGivesAllFourChannels) {
       {GL_RGBA, GL_RGBA, {50, 60, 70, 80}},      {GL_RGB8, GL_RGB, {40, 50, 60, 255}},
       {GL_RGB, GL_BGRA, {70, 60, 50, 255}},      {GL_LUMINANCE, GL_LUMINANCE, {20, 20, 20, 255}},
       {2, GL_LUMINANCE_ALPHA, {30, 30, 30, 40}}, {GL_INTENSITY, GL_RED, {20, 20, 20, 20}},
-      {GL_ALPHA, GL_ALPHA, {255, 255, 255, 20}},
+      {GL_ALPHA, GL_ALPHA, {255, 255, 255, 20}}, {1, GL_COLOR_INDEX, {20, 20, 20, 255}},
   };
   glPixelTransferf(GL_RED_SCALE, 0);
   for (const auto& row : cases) {
@@ -69,6 +69,8 @@ TEST_F(Palettes, ProxiesAndFailedCallsLeaveThePalette) {
       {GL_INVALID_VALUE, "glColorTableEXT(width)", bad_table(GL_PROXY_TEXTURE_2D, GL_RGB, 17)},
       {GL_INVALID_ENUM, "glColorTableEXT(format)", bad_table(GL_TEXTURE_2D, GL_RGB, 2, 0)},
       {GL_INVALID_ENUM, "glColorTableEXT(type)", bad_table(GL_TEXTURE_2D, GL_RGB, 2, GL_RGB, 0)},
+      {GL_INVALID_ENUM, "glColorTableEXT(format)",
+       [] { load_table(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT); }},
       {GL_OUT_OF_MEMORY, "glColorTableEXT",
        [] {
          const AllocationWatch watch(1, 1);
@@ -79,6 +81,19 @@ TEST_F(Palettes, ProxiesAndFailedCallsLeaveThePalette) {
          glGetColorTableParameterivEXT(GL_PROXY_TEXTURE_2D, GL_COLOR_TABLE_WIDTH_EXT, &value);
        }},
   });
+  EXPECT_EQ(textured(), (Rgba{50, 60, 70, 80}));
+}
+
+TEST_F(Palettes, PartialLoadsAndReadingBackOnlySayThatTheyAreMissing) {
+  load_table(GL_TEXTURE_2D, GL_RGBA, GL_RGBA);
+  Rgba entries[2] = {kRed, kRed};
+  const std::string said = debug_output_of([&] {
+    glColorSubTableEXT(GL_TEXTURE_2D, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, entries);
+    glGetColorTableEXT(GL_TEXTURE_2D, GL_RGBA, GL_UNSIGNED_BYTE, entries);
+  });
+  EXPECT_THAT(said, testing::HasSubstr("glColorSubTableEXT not implemented\n"));
+  EXPECT_THAT(said, testing::HasSubstr("glGetColorTableEXT not implemented!\n"));
+  EXPECT_THAT(entries, testing::Each(kRed));
   EXPECT_EQ(textured(), (Rgba{50, 60, 70, 80}));
 }
 

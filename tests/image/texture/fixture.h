@@ -60,7 +60,7 @@ inline Bytes stored(GLenum target = GL_TEXTURE_2D, GLint level = 0) {
   const gl_texture_image* image = bound_texture(CC, target)->Image[level].get();
   if (!image) return {};
   const int texels = image->Width * image->Height * image->Depth;
-  return {image->Data.get(), image->Data.get() + texels * layout_of(image->Format).components};
+  return {image->Data.get(), image->Data.get() + texels * texel_bytes_of_internal(image->Format)};
 }
 
 struct Fragment {

@@ -88,7 +88,8 @@ TEST_F(TextureImages, OnlyIndicesWiderThanAByteAreShiftedAndMasked) {
 
   glPixelTransferf(GL_RED_SCALE, 0.5f);
   EXPECT_THAT(from_bytes(GL_COLOR_INDEX8_EXT, GL_COLOR_INDEX, {255}), ElementsAre(127));
-  EXPECT_THAT(from_floats(GL_COLOR_INDEX8_EXT, GL_COLOR_INDEX, {255}), ElementsAre(255));
+  for (const GLfloat index : {255.0f, -1.0f, 0x1p32f})
+    EXPECT_THAT(from_floats(GL_COLOR_INDEX8_EXT, GL_COLOR_INDEX, {index}), ElementsAre(255));
 }
 
 TEST_F(TextureImages, ANullPointerLoadsThePatternIntoEverySlice) {
@@ -193,6 +194,11 @@ TEST_F(TextureImages, ReadingBackPacksAndTransfersTheFirstSlice) {
   Bytes out(10, 9);
   glGetTexImage(GL_TEXTURE_3D, 0, GL_GREEN, GL_UNSIGNED_BYTE, out.data());
   EXPECT_THAT(out, ElementsAre(0, 127, 9, 9, 127, 0, 9, 9, 9, 9));
+
+  glPixelStorei(GL_PACK_ROW_LENGTH, INT32_MAX);
+  glPixelStorei(GL_PACK_SKIP_ROWS, INT32_MAX);
+  glGetTexImage(GL_TEXTURE_3D, 0, GL_RGBA, GL_INT, out.data());
+  EXPECT_GL_ERROR(GL_OUT_OF_MEMORY);
 }
 
 TEST_F(TextureImages, CopiesTakeRedAsLuminanceAndZerosFromOutsideTheWindow) {
@@ -203,7 +209,11 @@ TEST_F(TextureImages, CopiesTakeRedAsLuminanceAndZerosFromOutsideTheWindow) {
   EXPECT_THAT(stored(), ElementsAre(44, 47, 0, 0, 0, 0, 16, 19));
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, INT32_MAX, INT32_MAX, 2, 2);
   EXPECT_THAT(stored(), Each(0));
-  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_COLOR_INDEX8_EXT, 1, 1, 2, 1, 0);
+  const auto indices = [] {
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_COLOR_INDEX8_EXT, 1, 1, 2, 1, 0);
+  };
+  EXPECT_THAT(debug_output_of(indices), testing::HasSubstr("Bad format in read_color_image"));
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, 2, 1);
   EXPECT_THAT(stored(), ElementsAre(0, 0));
 
   glTexImage3D(GL_TEXTURE_3D, 0, GL_ALPHA, 1, 2, 2, 0, GL_RED, GL_UNSIGNED_BYTE, Bytes(4).data());

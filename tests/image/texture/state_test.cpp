@@ -146,6 +146,17 @@ TEST_F(TextureState, SphereMappingIsTheSameSharedOrSeparate) {
   }
 }
 
+TEST_F(TextureState, SphereMappingHasItsNormalsInFeedbackWithoutATexture) {
+  glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  glEnable(GL_TEXTURE_GEN_S);
+  glRotatef(90, 0, 0, 1);
+  glNormal3f(0, -0.6f, 0.8f);  // in eye space: (0.6, 0, 0.8)
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const auto tokens = feedback_of(GL_3D_COLOR_TEXTURE, [] { draw(GL_POINTS, {{0, 0, -0.5f}}); });
+  EXPECT_NEAR(tokens.at(8), 0.8f, 1e-5f);  // after the token, the position and the colour
+}
+
 TEST_F(TextureState, BadCallsAreRefused) {
   static GLint i[4];
   static GLfloat f[4];
