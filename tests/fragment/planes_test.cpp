@@ -139,6 +139,17 @@ TEST(Planes, DrawingGoesOnWithoutAPlaneThatCouldNotBeAllocated) {
   }
 }
 
+TEST(Planes, SizesDoNotWrapAt32Bits) {
+  TwoBufferScene scene(1, 1, true);
+  CC->Driver.GetBufferSize = [](gl_context*, GLuint* width, GLuint* height) {
+    *width = *height = 1 << 16;
+  };
+  const AllocationWatch watch(0, AllocationWatch::kAll);
+  glResizeBuffersVELK();
+  EXPECT_GL_ERROR(GL_OUT_OF_MEMORY);
+  EXPECT_EQ(watch.bytes(), (2 + 1 + 8 + 2UL) << 32);  // depth, stencil, accumulation, two alphas
+}
+
 TEST(Planes, RasterizersThatTestDepthThemselvesBearAMissingBuffer) {
   for (const GLenum shading : {GL_FLAT, GL_SMOOTH}) {
     Scene scene(4, 2);

@@ -1,4 +1,5 @@
 #include "tests/raster/drawing.h"
+#include "tests/support/allocation.h"
 #include "tests/support/two_buffer_scene.h"
 
 using testing::ElementsAre;
@@ -87,6 +88,13 @@ TEST(Bitmap, RefusedOrAtAnInvalidPositionNeitherDrawsNorMoves) {
   expect_refused_inside_begin_end({{GL_INVALID_OPERATION, "glBitmap", bitmap}});
   expect_refused({{GL_INVALID_VALUE, "glBitmap",
                    [] { through_a_list([] { glBitmap(-1, 2, 0, 0, 8, 0, kGlyph); }); }}});
+  for (const long granted : {0, 1}) {  // the record, then its bits
+    const auto starved = [&] {
+      const AllocationWatch watch(granted, 1);
+      bitmap();
+    };
+    expect_refused({{GL_OUT_OF_MEMORY, "glBitmap", [&] { through_a_list(starved); }}});
+  }
   glRasterPos2f(-1, 0);
   bitmap();
   through_a_list(bitmap);

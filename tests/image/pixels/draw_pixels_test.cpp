@@ -1,5 +1,6 @@
 #include "tests/image/pixels/pixel_support.h"
 #include "tests/support/allocation.h"
+#include "tests/support/two_buffer_scene.h"
 #include "velk/context.h"
 
 namespace {
@@ -100,6 +101,18 @@ TEST_P(DrawPixelsRoute, AnImageMayBeWiderThanASpan) {
   EXPECT_EQ(scene.picture(), (Picture{"RGB#", "BB##"}));
 }
 
+TEST_P(DrawPixelsRoute, AWindowMayBeWiderThanASpan) {
+  constexpr int kWidth = 2 * MAX_WIDTH + 5;
+  TwoBufferScene scene(kWidth, 2);
+  choose_route();
+  std::string row;
+  for (int x = 0; x < kWidth; ++x) row += "RGB"[x % 3];
+  draw_picture({row});
+  glWindowPos2iVELK(1, 1);
+  glCopyPixels(0, 0, kWidth, 1, GL_COLOR);
+  EXPECT_EQ(scene.picture(GL_BACK), (Picture{"." + row.substr(0, kWidth - 1), row}));
+}
+
 TEST_P(DrawPixelsRoute, DrawsNothingFromAbsurdRasterPositions) {
   Scene scene(2, 2);
   choose_route();
@@ -188,6 +201,10 @@ TEST_P(DrawPixelsRoute, BadArgumentsAreRefused) {
 
   draw(0, 1, GL_RGBA, GL_UNSIGNED_BYTE)();
   EXPECT_GL_ERROR(GetParam() == kFromClientMemory ? GL_NO_ERROR : GL_INVALID_VALUE);
+
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, kIntMax);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, kIntMax);
+  expect_refused({{GL_OUT_OF_MEMORY, "glDrawPixels", draw(1, 1, GL_RGBA, GL_UNSIGNED_BYTE)}});
 }
 
 TEST(DrawPixels, ColorsAreClampedScaledAndMapped) {

@@ -75,6 +75,27 @@ TEST(ReadPixels, ARowMayBeWiderThanASpan) {
   EXPECT_EQ(read_picture(1 - MAX_WIDTH, 0, 2 * MAX_WIDTH, 1), Picture{outside + "RG" + outside});
 }
 
+// Each kind of value is drawn into row 0, copied to row 1 and read from there.
+TEST(ReadPixels, AWindowWiderThanASpanKeepsEveryValueInItsColumn) {
+  constexpr int kWidth = 2 * MAX_WIDTH + 5;
+  const std::pair<GLenum, GLenum> kinds[] = {
+      {GL_GREEN, GL_COLOR}, {GL_DEPTH_COMPONENT, GL_DEPTH}, {GL_STENCIL_INDEX, GL_STENCIL}};
+  Bytes row(kWidth);
+  for (int x = 0; x < kWidth; ++x) row[x] = x % 3 ? 255 : 0;  // exact even as depths
+  for (const GLint alignment : {1, 4}) {
+    for (const auto& [format, plane] : kinds) {
+      TwoBufferScene scene(kWidth, 2);
+      write_all_depths();
+      glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+      glDrawPixels(kWidth, 1, format, GL_UNSIGNED_BYTE, row.data());
+      glWindowPos2iVELK(0, 1);
+      glCopyPixels(0, 0, kWidth, 1, plane);
+      EXPECT_EQ(read_bytes(0, 1, kWidth, 1, format, GL_UNSIGNED_BYTE, kWidth), row) << format;
+      EXPECT_EQ(read_picture(0, 1, kWidth, 1)[0], scene.picture(GL_BACK)[0]) << format;
+    }
+  }
+}
+
 TEST(ReadPixels, IndexesAreTransferredAndStoredInEachType) {
   Scene scene(1, 1, GL_COLOR_INDEX);
   scene.bytes() = {150};
@@ -194,6 +215,20 @@ TEST(ReadPixels, BadArgumentsAreRefusedAndWriteNothing) {
   glPixelStorei(GL_PACK_SKIP_ROWS, kIntMax);
   expect_refused({{GL_OUT_OF_MEMORY, "glReadPixels", read(GL_RGBA, GL_UNSIGNED_BYTE)}});
   EXPECT_THAT(client, Each(kUntouched));
+}
+
+TEST(ReadPixels, APlaneThatTheVisualLacksIsRefusedBeforeTheType) {
+  Scene scene(1, 1);
+  auto& visual = const_cast<gl_visual&>(*CC->Visual);
+  visual.DepthBits = visual.StencilBits = 0;
+  GLubyte client = kUntouched;
+  for (const GLenum format : {GL_DEPTH_COMPONENT, GL_STENCIL_INDEX}) {
+    for (const GLenum type : {GLenum(GL_UNSIGNED_BYTE), kBadEnum}) {
+      expect_refused({{GL_INVALID_OPERATION, "glReadPixels",
+                       [&] { glReadPixels(0, 0, 1, 1, format, type, &client); }}});
+    }
+  }
+  EXPECT_EQ(client, kUntouched);
 }
 
 }  // namespace

@@ -188,6 +188,17 @@ TEST_F(Unpack, StippleRowsBecomeWordsAndBack) {
   EXPECT_EQ(packed, client);
 }
 
+TEST_F(Unpack, ANullStippleIsNeitherReadNorWritten) {
+  const Bytes pattern(128, 0x5A);
+  glPolygonStipple(pattern.data());
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 3);
+  glPixelStorei(GL_PACK_SKIP_ROWS, 3);
+  glPolygonStipple(nullptr);
+  glGetPolygonStipple(nullptr);
+  EXPECT_THAT(CC->PolygonStipple, testing::Each(0x5A5A5A5Au));
+  EXPECT_GL_ERROR(GL_NO_ERROR);
+}
+
 TEST_F(Unpack, ARowOfAnImageConvertsToRgbaBytes) {
   const Floats reds = {0, 0, 0.5f, 1};
   GLubyte result[2][4];
