@@ -3,21 +3,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cstring>
 
 #include "X/image_rows.h"
 #include "X/records.h"
-
-// Calls visit(first, end) for each stretch of set mask bytes. A null mask is one stretch.
-inline void for_each_run(GLint n, const GLubyte mask[], auto visit) {
-  for (GLint first = 0; first < n; ++first) {
-    if (mask && !mask[first]) continue;
-    const void* gap = mask ? std::memchr(mask + first, 0, n - first) : nullptr;
-    const GLint end = gap ? static_cast<const GLubyte*>(gap) - mask : n;
-    visit(first, end);
-    first = end;
-  }
-}
+#include "velk/mask.h"
 
 class server_target {
  public:
@@ -25,7 +14,8 @@ class server_target {
 
   // One request for each run, or each MAX_WIDTH pixels of it.
   void span(GLint n, GLint x, GLint y, const GLubyte mask[], auto pixel) const {
-    for_each_run(n, mask, [&](GLint first, GLint end) {
+    for_each_run(n, mask, [&](GLint first, GLint length) {
+      const GLint end = first + length;
       for (GLint start = first; start < end; start += MAX_WIDTH) {
         uint32_t pixels[MAX_WIDTH];
         const GLint count = std::min(end - start, MAX_WIDTH);
@@ -68,9 +58,9 @@ class image_target {
   Row row(GLint y) const { return Row(image_, bottom_ - y); }
 
   void span(GLint n, GLint x, GLint y, const GLubyte mask[], auto pixel) const {
-    for_each_run(n, mask, [=, this](GLint first, GLint end) {
+    for_each_run(n, mask, [=, this](GLint first, GLint count) {
       const Row units = row(y);
-      for (GLint i = first; i < end; ++i) {
+      for (GLint i = first; i < first + count; ++i) {
         const uint32_t kept = SpanKeeps ? units.get(x + i) & SpanKeeps : 0;
         units.put(x + i, kept | pixel(i));
       }

@@ -120,9 +120,9 @@ template <>
 struct plain_writers<server_target> {
   static void mono_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte mask[]) {
     const xvelk_buffer& buffer = x_buffer(ctx);
-    for_each_run(n, mask, [&](GLint first, GLint end) {
+    for_each_run(n, mask, [&](GLint first, GLint count) {
       XFillRectangle(buffer.display, buffer.draw_target, buffer.mono_gc, x + first,
-                     x_row(buffer, y), end - first, 1);
+                     x_row(buffer, y), count, 1);
     });
   }
 
