@@ -1,5 +1,6 @@
 #include "fragment/accum.h"
 
+#include <cmath>
 #include <span>
 
 #include "fragment/color_buffer.h"
@@ -17,6 +18,10 @@ constexpr GLdouble ACCUM_ONE = 32767;
 // Stored values wrap in 16 bits; they do not saturate.
 constexpr GLshort wrapped(GLdouble value) { return static_cast<GLshort>(to_int(value)); }
 
+// Up to this factor, the product with a stored value fits an integer. It can then be converted
+// without a test, which lets the loop vectorise.
+constexpr GLdouble SAFE_FACTOR = 65535;
+
 // Calls action(at, values) for the scissored window, in rows that fit a span. A window may be wider
 // than that.
 void for_each_span(const gl_context* ctx, auto action) {
@@ -33,9 +38,11 @@ void for_each_span(const gl_context* ctx, auto action) {
 void change_values(const gl_context* ctx, auto new_value) {
   GLshort* plane = ctx->Buffer->AccumBuffer.get();
   for_each_scissored_run(ctx, [=](std::ptrdiff_t offset, std::size_t count) {
-    for (GLshort& stored : std::span(plane + offset * CHANNELS, count * CHANNELS)) {
-      stored = new_value(stored);
-    }
+    with_wide_registers(count, [=] {
+      for (GLshort& stored : std::span(plane + offset * CHANNELS, count * CHANNELS)) {
+        stored = new_value(stored);
+      }
+    });
   });
 }
 
@@ -45,7 +52,11 @@ void add_bias(const gl_context* ctx, GLfloat value) {
 }
 
 void multiply(const gl_context* ctx, GLdouble factor) {
-  change_values(ctx, [factor](GLshort stored) { return wrapped(factor * stored); });
+  if (std::fabs(factor) <= SAFE_FACTOR) {
+    change_values(ctx, [factor](GLshort stored) { return GLshort(GLint(factor * stored)); });
+  } else {
+    change_values(ctx, [factor](GLshort stored) { return wrapped(factor * stored); });
+  }
 }
 
 template <bool KeepsStored>
@@ -71,12 +82,16 @@ void accumulate(gl_context* ctx, GLfloat value) {
 // buffer is written, and the software alpha planes never are.
 void return_colors(gl_context* ctx, GLfloat value) {
   if (ctx->Color.DrawBuffer == GL_NONE) return;
-  const GLdouble scale = static_cast<GLfloat>(255 * (value / ACCUM_ONE));
+  const GLdouble asked = static_cast<GLfloat>(255 * (value / ACCUM_ONE));
+  // A larger scale gives the same colours: none but 0 and 255.
+  const GLdouble scale = std::isnan(asked) ? 0 : std::clamp(asked, -SAFE_FACTOR, SAFE_FACTOR);
   for_each_span(ctx, [=](row_positions at, const GLshort values[]) {
     GLubyte rgba[MAX_WIDTH][CHANNELS];
-    for (GLuint i = 0; i < at.n; ++i, values += CHANNELS) {
-      for (int c = 0; c < CHANNELS; ++c) rgba[i][c] = clamp_to_byte(scale * values[c] + 0.5);
-    }
+    with_wide_registers(at.n, [=, bytes = reinterpret_cast<GLubyte*>(rgba)] {
+      for (std::size_t k = 0; k < std::size_t{at.n} * CHANNELS; ++k) {
+        bytes[k] = std::clamp(GLint(scale * values[k] + 0.5), 0, 255);
+      }
+    });
     if (ctx->Color.SWMaskingEnabled) gl_mask_rgba_span(ctx, at.n, at.x, at.y, rgba);
     ctx->Driver.WriteRGBASpan(ctx, at.n, at.x, at.y, rgba, nullptr);
   });

@@ -2,6 +2,7 @@
 
 #include "fragment/comparison.h"
 #include "velk/numbers.h"
+#include "velk/wide_loops.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void gl_AlphaFunc(gl_context* ctx, GLenum func, GLfloat ref) {
 bool gl_alpha_test(gl_context* ctx, GLuint n, const GLubyte rgba[][4], GLubyte mask[]) {
   if (ctx->Color.AlphaFunc == GL_NEVER) return false;
   const bool known = with_comparison(ctx->Color.AlphaFunc, [&](auto passes) {
-    test_alphas(n, rgba, ctx->Color.AlphaRef, mask, passes);
+    with_wide_registers(n, [=] { test_alphas(n, rgba, ctx->Color.AlphaRef, mask, passes); });
   });
   if (!known) gl_problem(ctx, "Invalid alpha test in gl_alpha_test");
   return known;

@@ -49,12 +49,14 @@ void blend_alpha_fast(gl_context*, GLuint n, const GLubyte mask[], GLubyte rgba[
 template <GLubyte (*Combine)(GLubyte source, GLubyte dest)>
 void blend_channels(gl_context*, GLuint n, const GLubyte mask[], GLubyte rgba[][4],
                     const GLubyte dest[][4]) {
-  for (GLuint i = 0; i < n; ++i) {
-    const GLubyte drawn = mask[i] ? 0xFF : 0;
-    for (int c = 0; c < 4; ++c) {
-      rgba[i][c] = merge_bits(drawn, Combine(rgba[i][c], dest[i][c]), rgba[i][c]);
+  with_wide_registers(n, [=] {
+    for (std::size_t i = 0; i < n; ++i) {
+      const GLubyte drawn = mask[i] ? 0xFF : 0;
+      for (int c = 0; c < 4; ++c) {
+        rgba[i][c] = merge_bits(drawn, Combine(rgba[i][c], dest[i][c]), rgba[i][c]);
+      }
     }
-  }
+  });
 }
 
 GLubyte saturated_sum(GLubyte s, GLubyte d) { return std::min(s + d, 255); }
@@ -175,14 +177,16 @@ void do_blend(gl_context* ctx, GLuint n, const GLubyte mask[], GLubyte rgba[][4]
       factor_or_zero(ctx, color.BlendDst, DEST, "Bad blend dest factor in do_blend");
 
   constexpr GLuint CHUNK = 64;  // keeps the weights in the nearest cache
-  GLdouble source_weights[CHUNK][4], dest_weights[CHUNK][4];
-  for (GLuint i = 0; i < n; i += CHUNK) {
-    const GLuint count = std::min(n - i, CHUNK);
-    compute_weights(source_factor, color.BlendColor, count, rgba + i, dest + i, source_weights);
-    compute_weights(dest_factor, color.BlendColor, count, rgba + i, dest + i, dest_weights);
-    sum_weighted(color.BlendEquation, count, mask + i, rgba + i, source_weights, dest + i,
-                 dest_weights);
-  }
+  with_wide_registers(n, [&] {
+    GLdouble source_weights[CHUNK][4], dest_weights[CHUNK][4];
+    for (GLuint i = 0; i < n; i += CHUNK) {
+      const GLuint count = std::min(n - i, CHUNK);
+      compute_weights(source_factor, color.BlendColor, count, rgba + i, dest + i, source_weights);
+      compute_weights(dest_factor, color.BlendColor, count, rgba + i, dest + i, dest_weights);
+      sum_weighted(color.BlendEquation, count, mask + i, rgba + i, source_weights, dest + i,
+                   dest_weights);
+    }
+  });
 }
 
 struct fast_blend {

@@ -29,7 +29,9 @@ void combine_with_destination(gl_context* ctx, Positions at, Color colors[], con
                               auto combine) {
   Color dest[Positions::CAPACITY];
   read_destination(ctx, at, dest, mask);
-  for (GLuint i = 0; i < at.n; ++i) {
-    store<GLuint>(&colors[i], combine(i, load<GLuint>(&colors[i]), load<GLuint>(&dest[i])));
-  }
+  with_wide_registers(at.n, [=, n = at.n, old = &dest[0]] {
+    for (GLuint i = 0; i < n; ++i) {
+      store<GLuint>(&colors[i], combine(i, load<GLuint>(&colors[i]), load<GLuint>(&old[i])));
+    }
+  });
 }

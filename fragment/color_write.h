@@ -23,7 +23,11 @@ inline constexpr bool is_rgba = std::is_same_v<Color, rgba_color>;
 // One byte per fragment: 1 while it is still to be drawn, else 0.
 template <class Positions>
 struct fragment_mask {
-  explicit fragment_mask(Positions at) { std::memset(bytes, 1, at.n); }
+  explicit fragment_mask(Positions at) {
+    constexpr GLuint FEW = 32;  // a fixed size needs no call
+    std::memset(bytes, 1, FEW);
+    if (at.n > FEW) std::memset(bytes, 1, at.n);
+  }
 
   // The drivers write faster when they are told that no fragment was removed.
   const GLubyte* or_null() const { return in_use ? bytes : nullptr; }

@@ -11,8 +11,9 @@
 #include "velk/wide_loops.h"
 
 // Fragment i lies at (x + i, y). The whole row is inside the window, masked off or not, so a loop
-// over it needs no branch.
-struct row_positions {
+// over it needs no branch. Padded, or the compiler would pass it by way of the stack and stall on
+// reading it back.
+struct alignas(8) row_positions {
   static constexpr int CAPACITY = MAX_WIDTH;
   GLuint n;
   GLint x, y;

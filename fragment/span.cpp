@@ -22,9 +22,11 @@ bool needs_fog(const gl_context* ctx, GLenum primitive) {
   return ctx->Fog.Enabled && (primitive == GL_BITMAP || ctx->FogMode == FOG_FRAGMENT);
 }
 
-void polygon_stipple_span(const gl_context* ctx, row_positions at, GLubyte* __restrict mask) {
+void polygon_stipple_span(const gl_context* ctx, row_positions at, GLubyte mask[]) {
   const GLuint pattern = std::rotl(ctx->PolygonStipple[at.y % 32], at.x);
-  for (GLuint i = 0; i < at.n; ++i) mask[i] &= pattern >> (31 - i % 32);
+  with_wide_registers(at.n, [=] {
+    for (GLuint i = 0; i < at.n; ++i) mask[i] &= pattern >> (31 - i % 32);
+  });
 }
 
 void add_specular_span(GLuint n, GLubyte (*__restrict rgba)[4], const GLubyte spec[][4]) {

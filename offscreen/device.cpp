@@ -6,7 +6,7 @@
 #include "offscreen/triangles.h"
 #include "velk/fill.h"
 #include "velk/mask.h"
-#include "velk/wide_loops.h"
+#include "velk/reorder_bytes.h"
 
 namespace {
 
@@ -31,11 +31,14 @@ struct color_codec {
 
   static void write_word(GLubyte* pixel, GLuint word) { std::memcpy(pixel, &word, BYTES); }
 
-  static void write(GLubyte* pixel, const GLubyte (&c)[4]) {
-    write_word(pixel, pack_pixel_word(FORMAT, c[0], c[1], c[2], c[3]));
+  static GLuint word(const GLubyte (&c)[4]) {
+    const GLuint rgba =
+        load<GLuint>(c);  // one load and shifts vectorise far better than four loads
+    const auto channel = [=](int k) { return rgba >> pixel_word_shift(k) & 0xFF; };
+    return pack_pixel_word(FORMAT, channel(0), channel(1), channel(2), channel(3));
   }
-  static void write(GLubyte* pixel, const GLubyte (&c)[3]) {
-    write_word(pixel, pack_pixel_word(FORMAT, c[0], c[1], c[2], 255));
+  static GLuint word(const GLubyte (&c)[3]) {
+    return pack_pixel_word(FORMAT, c[0], c[1], c[2], 255);
   }
 
   // Where the image has no alpha, the core adds its own afterwards.
@@ -44,6 +47,21 @@ struct color_codec {
     store(c, std::array{pixel[FORMAT.red_offset], pixel[FORMAT.green_offset],
                         pixel[FORMAT.blue_offset], alpha});
   }
+
+  // The same for whole rows.
+  template <class Value>
+  static constexpr byte_shuffle WRITING = [] {
+    std::array<int, 4> sources{};
+    sources[FORMAT.red_offset] = 0;
+    sources[FORMAT.green_offset] = 1;
+    sources[FORMAT.blue_offset] = 2;
+    sources[FORMAT.alpha_offset] = sizeof(Value) == 4 ? 3 : byte_shuffle::FULL;
+    return byte_shuffle(sizeof(Value), BYTES, sources);
+  }();
+  static constexpr byte_shuffle READING{BYTES,
+                                        4,
+                                        {FORMAT.red_offset, FORMAT.green_offset, FORMAT.blue_offset,
+                                         BYTES == 4 ? FORMAT.alpha_offset : byte_shuffle::ZERO}};
 };
 
 struct index_codec {
@@ -52,7 +70,7 @@ struct index_codec {
   static constexpr bool VERBATIM = sizeof(Value) == 1;
 
   static void write_word(GLubyte* pixel, GLuint index) { *pixel = GLubyte(index); }
-  static void write(GLubyte* pixel, GLuint index) { write_word(pixel, index); }
+  static GLuint word(GLuint index) { return index; }
   static void read(const GLubyte* pixel, GLuint& index) { index = *pixel; }
 };
 
@@ -63,7 +81,7 @@ struct no_color_codec {
   static constexpr bool VERBATIM = false;
 
   static void write_word(GLubyte*, GLuint) {}
-  static void write(GLubyte*, const GLubyte*) {}
+  static GLuint word(const GLubyte*) { return 0; }
   static void read(const GLubyte*, GLubyte (&c)[4]) { store<GLuint>(c, 0); }
 };
 
@@ -79,27 +97,54 @@ void fill_pixels(GLubyte* pixels, std::size_t count, GLuint word) {
 }
 
 template <class Codec, class Value>
+void write_run(GLubyte* pixels, GLuint count, const Value values[]) {
+  if constexpr (Codec::template VERBATIM<Value>) {
+    std::memcpy(pixels, values, count * sizeof(Value));
+  } else {
+    std::size_t i = 0;
+    if constexpr (Codec::BYTES > 1) {
+      i = wide_reorder_bytes(count, values, pixels, Codec::template WRITING<Value>);
+    }
+    for (; i < count; ++i) Codec::write_word(pixels + i * Codec::BYTES, Codec::word(values[i]));
+  }
+}
+
+// Calls write(pixels, first, count) for each run that the mask selects. But where the mask has gaps
+// and the pixels are words, those are made by word(i) and merged in.
+template <class Codec>
+void write_row(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte mask[], auto write,
+               auto word) {
+  const auto address = [=](GLuint i) { return offscreen(ctx).pixel_at(x + GLint(i), y); };
+  const auto write_at = [=](GLuint first, GLuint count) { write(address(first), first, count); };
+  if constexpr (Codec::BYTES == sizeof(GLuint)) {
+    const mask_extent drawn = extent_of(n, mask);
+    if (drawn.has_gaps) {
+      merge_words(drawn.count, mask + drawn.first, address(drawn.first),
+                  [=](std::size_t i) { return word(drawn.first + i); });
+    } else if (drawn.count > 0) {
+      write_at(drawn.first, drawn.count);
+    }
+  } else {
+    for_each_run(n, mask, write_at);
+  }
+}
+
+template <class Codec, class Value>
 void osvelk_write_span(gl_context* ctx, GLuint n, GLint x, GLint y, const Value values[],
                        const GLubyte mask[]) {
-  for_each_run(n, mask, [&](GLuint first, std::size_t count) {
-    GLubyte* pixels = offscreen(ctx).pixel_at(x + GLint(first), y);
-    const Value* run = values + first;
-    if constexpr (Codec::template VERBATIM<Value>) {
-      std::memcpy(pixels, run, count * Codec::BYTES);
-    } else {
-      with_wide_registers(count, [=] {
-        for (std::size_t i = 0; i < count; ++i) Codec::write(pixels + i * Codec::BYTES, run[i]);
-      });
-    }
-  });
+  const auto write = [=](GLubyte* pixels, GLuint first, GLuint count) {
+    write_run<Codec>(pixels, count, values + first);
+  };
+  write_row<Codec>(ctx, n, x, y, mask, write, [=](auto i) { return Codec::word(values[i]); });
 }
 
 template <class Codec>
 void osvelk_write_mono_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte mask[]) {
-  const osvelk_context& os = offscreen(ctx);
-  for_each_run(n, mask, [&](GLuint first, GLuint count) {
-    fill_pixels<Codec>(os.pixel_at(x + GLint(first), y), count, os.mono_pixel);
-  });
+  const GLuint word = offscreen(ctx).mono_pixel;
+  const auto write = [=](GLubyte* pixels, GLuint, GLuint count) {
+    fill_pixels<Codec>(pixels, count, word);
+  };
+  write_row<Codec>(ctx, n, x, y, mask, write, [=](auto) { return word; });
 }
 
 template <class Codec, class Value>
@@ -108,9 +153,9 @@ void osvelk_read_span(gl_context* ctx, GLuint n, GLint x, GLint y, Value values[
   if constexpr (Codec::template VERBATIM<Value>) {
     std::memcpy(values, pixels, n * sizeof(Value));
   } else {
-    with_wide_registers(n, [=] {
-      for (std::size_t i = 0; i < n; ++i) Codec::read(pixels + i * Codec::BYTES, values[i]);
-    });
+    std::size_t i = 0;
+    if constexpr (Codec::BYTES > 1) i = wide_reorder_bytes(n, pixels, values, Codec::READING);
+    for (; i < n; ++i) Codec::read(pixels + i * Codec::BYTES, values[i]);
   }
 }
 
@@ -127,8 +172,9 @@ void for_each_pixel(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
 template <class Codec, class Value>
 void osvelk_write_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
                          const Value values[], const GLubyte mask[]) {
-  for_each_pixel<Codec>(ctx, n, x, y, mask,
-                        [=](GLubyte* pixel, GLuint i) { Codec::write(pixel, values[i]); });
+  for_each_pixel<Codec>(ctx, n, x, y, mask, [=](GLubyte* pixel, GLuint i) {
+    Codec::write_word(pixel, Codec::word(values[i]));
+  });
 }
 
 template <class Codec>

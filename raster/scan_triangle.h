@@ -28,8 +28,9 @@
 
 #include "raster/planes.h"
 
-// The pixels x to x + n - 1 of window row y.
-struct triangle_row {
+// The pixels x to x + n - 1 of window row y. Padded, or the compiler would pass it by way of
+// the stack and stall on reading it back.
+struct alignas(8) triangle_row {
   GLint x, y, n;
 };
 

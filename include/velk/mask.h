@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 
 #include "velk/memory.h"
+#include "velk/numbers.h"
+#include "velk/wide_loops.h"
 
 // The first index from i on whose byte is set (or clear), else n. Skips eight bytes at a time.
 template <bool Set>
@@ -24,4 +26,29 @@ void for_each_run(GLuint n, const GLubyte mask[], auto visit) {
     end = mask ? find_in_mask<false>(mask, first, n) : n;
     if (first < end) visit(first, end - first);
   }
+}
+
+// From the first fragment to draw up to the last. In a span these lie inside the window, so a loop
+// may treat them all alike, and put back what it finds where the mask is clear.
+struct mask_extent {
+  GLuint first, count;
+  bool has_gaps;
+};
+
+inline mask_extent extent_of(GLuint n, const GLubyte mask[]) {
+  if (!mask) return {0, n, false};
+  const GLuint first = find_in_mask<true>(mask, 0, n), gap = find_in_mask<false>(mask, first, n);
+  if (find_in_mask<true>(mask, gap, n) == n) return {first, gap - first, false};
+  while (!mask[n - 1]) --n;
+  return {first, n - first, true};
+}
+
+// Stores the 32-bit word(i) in each pixel that the mask selects, at one speed however ragged it is.
+void merge_words(GLuint n, const GLubyte mask[], GLubyte* pixels, auto word) {
+  with_wide_registers(n, [=] {
+    for (std::size_t i = 0; i < n; ++i) {
+      GLubyte* pixel = pixels + i * sizeof(GLuint);
+      store(pixel, merge_bits<GLuint>(-GLuint(mask[i] != 0), word(i), load<GLuint>(pixel)));
+    }
+  });
 }

@@ -25,6 +25,21 @@ struct registers<16> {
   static void multiply_high(reg& a, const reg& b) { a = _mm_mulhi_epu16(a, b); }
   static void multiply_pairs(reg& a, const reg& b) { a = _mm_madd_epi16(a, b); }
 
+  static void widen(__m128d to[2], const __m128& a) {
+    to[0] = _mm_cvtps_pd(a);
+    to[1] = _mm_cvtps_pd(_mm_movehl_ps(a, a));
+  }
+  static void widen(__m128d to[2], const reg& a) {
+    to[0] = _mm_cvtepi32_pd(a);
+    to[1] = _mm_cvtepi32_pd(_mm_unpackhi_epi64(a, a));
+  }
+  static void narrow(__m128& a, const __m128d from[2]) {
+    a = _mm_movelh_ps(_mm_cvtpd_ps(from[0]), _mm_cvtpd_ps(from[1]));
+  }
+  static void narrow(reg& a, const __m128d from[2]) {
+    a = _mm_unpacklo_epi64(_mm_cvttpd_epi32(from[0]), _mm_cvttpd_epi32(from[1]));
+  }
+
   static void load_shorts(reg& a, const void* from) {
     a = _mm_unpacklo_epi16(_mm_cvtsi64_si128(load<int64_t>(from)), reg{});
   }
@@ -53,6 +68,23 @@ struct registers<32> {
   VELK_AVX2 static void pack_bytes(reg& a, const reg& b) { a = _mm256_packus_epi16(a, b); }
   VELK_AVX2 static void multiply_high(reg& a, const reg& b) { a = _mm256_mulhi_epu16(a, b); }
   VELK_AVX2 static void multiply_pairs(reg& a, const reg& b) { a = _mm256_madd_epi16(a, b); }
+
+  VELK_AVX2 static void pick_bytes(__m128i& a, const __m128i& b) { a = _mm_shuffle_epi8(a, b); }
+
+  VELK_AVX2 static void widen(__m256d to[2], const __m256& a) {
+    to[0] = _mm256_cvtps_pd(_mm256_castps256_ps128(a));
+    to[1] = _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1));
+  }
+  VELK_AVX2 static void widen(__m256d to[2], const reg& a) {
+    to[0] = _mm256_cvtepi32_pd(_mm256_castsi256_si128(a));
+    to[1] = _mm256_cvtepi32_pd(_mm256_extracti128_si256(a, 1));
+  }
+  VELK_AVX2 static void narrow(__m256& a, const __m256d from[2]) {
+    a = _mm256_set_m128(_mm256_cvtpd_ps(from[1]), _mm256_cvtpd_ps(from[0]));
+  }
+  VELK_AVX2 static void narrow(reg& a, const __m256d from[2]) {
+    a = _mm256_set_m128i(_mm256_cvttpd_epi32(from[1]), _mm256_cvttpd_epi32(from[0]));
+  }
 
   VELK_AVX2 static void load_shorts(reg& a, const void* from) {
     a = _mm256_cvtepu16_epi32(_mm_loadu_si128(static_cast<const __m128i*>(from)));

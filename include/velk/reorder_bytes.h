@@ -1,0 +1,52 @@
+// The vector body of every loop that only moves the bytes of pixels into another order or size.
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "velk/wide_loops.h"
+
+// What to do to four pixels at once. A pixel has at most four bytes.
+struct byte_shuffle {
+  // Sources for a byte that the pixel read does not have.
+  static constexpr int ZERO = -1, FULL = -2;
+
+  // sources[k] is the byte of the pixel read that becomes byte k of the pixel written.
+  constexpr byte_shuffle(int read_size, int written_size, std::array<int, 4> sources)
+      : from_size(read_size), to_size(written_size) {
+    for (int pixel = 0, at = 0; pixel < 4; ++pixel) {
+      for (int k = 0; k < written_size; ++k, ++at) {
+        picks[at] = static_cast<int8_t>(sources[k] < 0 ? -1 : pixel * read_size + sources[k]);
+        set_bits[at] = sources[k] == FULL ? 0xFF : 0;
+      }
+    }
+  }
+
+  std::size_t from_size, to_size;
+  int8_t picks[16] = {};  // a negative one gives zero
+  uint8_t set_bits[16] = {};
+};
+
+// Returns how many leading pixels are finished. Those that follow, up to n, may hold anything.
+inline GLuint wide_reorder_bytes(GLuint n, const void* from, void* to, const byte_shuffle& how) {
+  constexpr GLuint SHORTEST_ROW = 16;
+  if (n < SHORTEST_ROW) return 0;
+  return with_lanes([=, &how]<int N>(lanes<N>) VELK_LANES {
+    GLuint i = 0;
+    // The baseline has no byte shuffle.
+    if constexpr (N == 8) {
+      using bytes = u8x4<4>;
+      const auto picks = load_lanes<bytes>(how.picks), set_bits = load_lanes<bytes>(how.set_bits);
+      const std::size_t from_size = how.from_size, to_size = how.to_size;
+      // Whole registers are read and written, and must not reach past the row.
+      const GLuint smaller = std::min(from_size, to_size);
+      const GLuint last = n - (sizeof(bytes) + smaller - 1) / smaller;
+      for (; i <= last; i += 4) {
+        const auto read = load_lanes<bytes>(static_cast<const GLubyte*>(from) + i * from_size);
+        const auto picked = apply_instruction<bytes, registers<4 * N>::pick_bytes>(read, picks);
+        store_lanes(static_cast<GLubyte*>(to) + i * to_size, picked | set_bits);
+      }
+    }
+    return i;
+  });
+}
