@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "velk/numbers.h"
-#include "velk/wide_loops.h"
+#include "velk/wide_doubles.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ const blend_factor& factor_or_zero(gl_context* ctx, GLenum name, GLuint side, co
 }
 
 // The multiplier is single precision, so 255 gives slightly more than 1.
-constexpr GLdouble fraction(GLubyte c) { return c * GLdouble{1.0f / 255.0f}; }
+constexpr GLdouble PER_LEVEL = 1.0f / 255.0f;
+constexpr GLdouble fraction(GLubyte c) { return c * PER_LEVEL; }
 
 void compute_weights(const blend_factor& factor, const GLfloat constant[4], GLuint n,
                      const GLubyte source[][4], const GLubyte dest[][4],
@@ -151,11 +152,13 @@ void compute_weights(const blend_factor& factor, const GLfloat constant[4], GLui
   }
 }
 
+int source_sign_of(GLenum equation) { return equation == GL_FUNC_REVERSE_SUBTRACT_EXT ? -1 : 1; }
+int dest_sign_of(GLenum equation) { return equation == GL_FUNC_SUBTRACT_EXT ? -1 : 1; }
+
 void sum_weighted(GLenum equation, GLuint n, const GLubyte mask[], GLubyte (*__restrict rgba)[4],
                   const GLdouble source_weights[][4], const GLubyte dest[][4],
                   const GLdouble dest_weights[][4]) {
-  const int source_sign = equation == GL_FUNC_REVERSE_SUBTRACT_EXT ? -1 : 1;
-  const int dest_sign = equation == GL_FUNC_SUBTRACT_EXT ? -1 : 1;
+  const int source_sign = source_sign_of(equation), dest_sign = dest_sign_of(equation);
   for (GLuint i = 0; i < n; ++i) {
     const GLubyte drawn = mask[i] ? 0xFF : 0;
     for (int c = 0; c < 4; ++c) {
@@ -168,6 +171,75 @@ void sum_weighted(GLenum equation, GLuint n, const GLubyte mask[], GLubyte (*__r
   }
 }
 
+// ---- The general routine, vector form ----
+
+// The channels of half of the pixels in hand.
+template <int N>
+struct blend_inputs {
+  f64_half<N> source[4], dest[4];
+};
+
+template <int N>
+VELK_LANES inline f64_half<N> operand_lanes(operand value, const GLfloat constant[4],
+                                            const blend_inputs<N>& in, int c) {
+  const f64_half<N> zero{};
+  switch (value) {
+    case operand::zero: break;
+    case operand::source_color: return in.source[c] * PER_LEVEL;
+    case operand::source_alpha: return in.source[3] * PER_LEVEL;
+    case operand::dest_color: return in.dest[c] * PER_LEVEL;
+    case operand::dest_alpha: return in.dest[3] * PER_LEVEL;
+    case operand::constant_color: return zero + GLdouble{constant[c]};
+    case operand::constant_alpha: return zero + GLdouble{constant[3]};
+    case operand::saturated_alpha:
+      return c == 3 ? zero + 1 : min_lanes(in.source[3] * PER_LEVEL, 1 - in.dest[3] * PER_LEVEL);
+  }
+  return zero;
+}
+
+template <int N>
+VELK_LANES inline f64_half<N> weight_lanes(blend_factor factor, const GLfloat constant[4],
+                                           const blend_inputs<N>& in, int c) {
+  const f64_half<N> value = operand_lanes(factor.value, constant, in, c);
+  return max_lanes(factor.one_minus ? 1 - value : value, f64_half<N>{});
+}
+
+GLuint wide_do_blend(const gl_color_attrib& color, blend_factor source_factor,
+                     blend_factor dest_factor, GLuint n, const GLubyte mask[], GLubyte rgba[][4],
+                     const GLubyte dest[][4]) {
+  const GLdouble source_sign = source_sign_of(color.BlendEquation),
+                 dest_sign = dest_sign_of(color.BlendEquation);
+  const GLfloat* constant = color.BlendColor;
+  return with_lanes([=]<int N>(lanes<N>) VELK_LANES {
+    GLuint i = 0;
+    for (; i + N <= n; i += N) {
+      const auto s = load_lanes<i32<N>>(rgba + i), d = load_lanes<i32<N>>(dest + i);
+      blend_inputs<N> in[2];
+      for (int c = 0; c < 4; ++c) {
+        const auto sources = to_doubles(s >> 8 * c & 0xFF), dests = to_doubles(d >> 8 * c & 0xFF);
+        for (int half = 0; half < 2; ++half) {
+          in[half].source[c] = sources[half];
+          in[half].dest[c] = dests[half];
+        }
+      }
+      u32<N> blended{};
+      for (int c = 0; c < 4; ++c) {
+        double_lanes<N> sum;
+        for (int half = 0; half < 2; ++half) {
+          sum[half] =
+              source_sign * in[half].source[c] *
+                  weight_lanes(source_factor, constant, in[half], c) +
+              dest_sign * in[half].dest[c] * weight_lanes(dest_factor, constant, in[half], c);
+        }
+        const f32<N> level = min_lanes(max_lanes(to_floats(sum), f32<N>{}), f32<N>{} + 255);
+        blended |= u32<N>(__builtin_convertvector(level, i32<N>)) << 8 * c;
+      }
+      store_lanes(rgba + i, select_lanes(load_widened<N>(mask + i) == 0, u32<N>(s), blended));
+    }
+    return i;
+  });
+}
+
 void do_blend(gl_context* ctx, GLuint n, const GLubyte mask[], GLubyte rgba[][4],
               const GLubyte dest[][4]) {
   const gl_color_attrib& color = ctx->Color;
@@ -177,17 +249,18 @@ void do_blend(gl_context* ctx, GLuint n, const GLubyte mask[], GLubyte rgba[][4]
       factor_or_zero(ctx, color.BlendDst, DEST, "Bad blend dest factor in do_blend");
 
   constexpr GLuint CHUNK = 64;  // keeps the weights in the nearest cache
-  with_wide_registers(n, [&] {
-    GLdouble source_weights[CHUNK][4], dest_weights[CHUNK][4];
-    for (GLuint i = 0; i < n; i += CHUNK) {
-      const GLuint count = std::min(n - i, CHUNK);
-      compute_weights(source_factor, color.BlendColor, count, rgba + i, dest + i, source_weights);
-      compute_weights(dest_factor, color.BlendColor, count, rgba + i, dest + i, dest_weights);
-      sum_weighted(color.BlendEquation, count, mask + i, rgba + i, source_weights, dest + i,
-                   dest_weights);
-    }
-  });
+  GLdouble source_weights[CHUNK][4], dest_weights[CHUNK][4];
+  for (GLuint i = wide_do_blend(color, source_factor, dest_factor, n, mask, rgba, dest); i < n;
+       i += CHUNK) {
+    const GLuint count = std::min(n - i, CHUNK);
+    compute_weights(source_factor, color.BlendColor, count, rgba + i, dest + i, source_weights);
+    compute_weights(dest_factor, color.BlendColor, count, rgba + i, dest + i, dest_weights);
+    sum_weighted(color.BlendEquation, count, mask + i, rgba + i, source_weights, dest + i,
+                 dest_weights);
+  }
 }
+
+// ---- Choosing ----
 
 struct fast_blend {
   GLenum equation, source, dest;

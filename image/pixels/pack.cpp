@@ -2,6 +2,7 @@
 
 #include "image/pixels/layout.h"
 #include "velk/numbers.h"
+#include "velk/reorder_bytes.h"
 
 namespace {
 
@@ -76,7 +77,9 @@ void pack_fields(GLuint n, const gl_color_planes& colors, GLenum format, const g
 template <int Components>
 void gather_bytes(GLuint n, const GLubyte rgba[][4], const gl_color_format format,
                   GLubyte* __restrict out) {
-  for (std::size_t i = 0; i < n; ++i) {
+  std::array<int, 4> sources{};
+  std::copy_n(std::begin(format.Channel), Components, sources.begin());
+  for (std::size_t i = wide_reorder_bytes(n, rgba, out, {4, Components, sources}); i < n; ++i) {
     for (int c = 0; c < Components; ++c) out[i * Components + c] = rgba[i][format.Channel[c]];
   }
 }

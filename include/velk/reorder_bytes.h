@@ -35,16 +35,21 @@ inline GLuint wide_reorder_bytes(GLuint n, const void* from, void* to, const byt
     GLuint i = 0;
     // The baseline has no byte shuffle.
     if constexpr (N == 8) {
-      using bytes = u8x4<4>;
-      const auto picks = load_lanes<bytes>(how.picks), set_bits = load_lanes<bytes>(how.set_bits);
-      const std::size_t from_size = how.from_size, to_size = how.to_size;
-      // Whole registers are read and written, and must not reach past the row.
-      const GLuint smaller = std::min(from_size, to_size);
-      const GLuint last = n - (sizeof(bytes) + smaller - 1) / smaller;
-      for (; i <= last; i += 4) {
-        const auto read = load_lanes<bytes>(static_cast<const GLubyte*>(from) + i * from_size);
-        const auto picked = apply_instruction<bytes, registers<4 * N>::pick_bytes>(read, picks);
-        store_lanes(static_cast<GLubyte*>(to) + i * to_size, picked | set_bits);
+      using half = u8x4<N / 2>;
+      const auto picks = u8x4<N>(repeat_quad<N>(load_lanes<u32<4>>(how.picks)));
+      const auto set_bits = u8x4<N>(repeat_quad<N>(load_lanes<u32<4>>(how.set_bits)));
+      const std::size_t from_step = 4 * how.from_size, to_step = 4 * how.to_size;
+      auto* in = static_cast<const GLubyte*>(from);
+      auto* out = static_cast<GLubyte*>(to);
+      // Each four pixels are read and written as 16 bytes, which must not reach past the row.
+      const GLuint smaller = std::min(how.from_size, how.to_size);
+      const GLuint reach = 4 + (sizeof(half) + smaller - 1) / smaller;
+      for (; i + reach <= n; i += N, in += 2 * from_step, out += 2 * to_step) {
+        const auto read = __builtin_shufflevector(
+            load_lanes<u32<4>>(in), load_lanes<u32<4>>(in + from_step), 0, 1, 2, 3, 4, 5, 6, 7);
+        const auto written = u32<N>(pick_bytes(u8x4<N>(read), picks) | set_bits);
+        store_lanes(out, __builtin_shufflevector(written, written, 0, 1, 2, 3));
+        store_lanes(out + to_step, __builtin_shufflevector(written, written, 4, 5, 6, 7));
       }
     }
     return i;

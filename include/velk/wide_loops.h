@@ -215,3 +215,9 @@ template <class Shorts>
 VELK_LANES inline u8x4<LANES_OF<Shorts>> pack_bytes(Shorts a, Shorts b) {
   return apply_instruction<u8x4<LANES_OF<Shorts>>, registers<sizeof a>::pack_bytes>(a, b);
 }
+
+// Eight lanes only. Within each 16 bytes: v[picks[i]], or 0 where the pick has its top bit set.
+template <class Bytes>
+VELK_LANES inline Bytes pick_bytes(Bytes v, Bytes picks) {
+  return apply_instruction<Bytes, registers<sizeof v>::pick_bytes>(v, picks);
+}

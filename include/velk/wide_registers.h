@@ -69,7 +69,7 @@ struct registers<32> {
   VELK_AVX2 static void multiply_high(reg& a, const reg& b) { a = _mm256_mulhi_epu16(a, b); }
   VELK_AVX2 static void multiply_pairs(reg& a, const reg& b) { a = _mm256_madd_epi16(a, b); }
 
-  VELK_AVX2 static void pick_bytes(__m128i& a, const __m128i& b) { a = _mm_shuffle_epi8(a, b); }
+  VELK_AVX2 static void pick_bytes(reg& a, const reg& b) { a = _mm256_shuffle_epi8(a, b); }
 
   VELK_AVX2 static void widen(__m256d to[2], const __m256& a) {
     to[0] = _mm256_cvtps_pd(_mm256_castps256_ps128(a));
