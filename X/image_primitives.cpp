@@ -60,6 +60,10 @@ uint32_t shaded_pixel(const Format& format, color_bytes c, GLint x, GLint row) {
 
 // ---- The primitives ----
 
+// Such rows can be handed to the vector loops.
+template <class Row>
+constexpr bool HAS_WORD_PIXELS = IS_ONE_OF<Row, memory_row<uint32_t>>;
+
 // draw_row gets a depth ramp as its last argument only under the depth test.
 template <bool DepthTest>
 void scan(const triangle& t, auto draw_row, auto... planes) {
@@ -79,10 +83,16 @@ void smooth_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint) {
 
   const auto draw_row = [&](triangle_row row, color_ramp color, auto... z) {
     const GLint dither_row = IS_ONE_OF<Format, truedither_format> ? row.y : x_row(buffer, row.y);
-    const auto plot = [=, pixels = image.row(row.y)](GLint i, color_bytes c) {
+    const Row pixels = image.row(row.y);
+    [[maybe_unused]] const auto plot = [=](GLint i, color_bytes c) {
       pixels.put(row.x + i, shaded_pixel(format, c, row.x + i, dither_row));
     };
-    if constexpr (DepthTest)
+    constexpr bool words = HAS_BYTE_CHANNELS<Format> && HAS_WORD_PIXELS<Row>;
+    if constexpr (words && DepthTest)
+      shade_words_less(row.n, z..., depth_row(ctx, row), color, pixels.bytes_from(row.x));
+    else if constexpr (words)
+      fill_colors(row.n, color, pixels.bytes_from(row.x));
+    else if constexpr (DepthTest)
       shade_row_less(row.n, z..., depth_row(ctx, row), color, plot);
     else
       shade_row(row.n, color, plot);
@@ -99,10 +109,14 @@ void flat_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv) 
   const image_target<Row> image(buffer);
 
   scan<DepthTest>(t, [&](triangle_row row, auto... z) {
-    const auto plot = [&, pixels = image.row(row.y), dither_row = x_row(buffer, row.y)](GLint i) {
+    const Row pixels = image.row(row.y);
+    [[maybe_unused]] const auto plot = [&, pixels, dither_row = x_row(buffer, row.y)](GLint i) {
       pixels.put(row.x + i, pixel_at(row.x + i, dither_row));
     };
-    if constexpr (DepthTest)
+    if constexpr (DepthTest && !Format::DITHERS && HAS_WORD_PIXELS<Row>)
+      fill_words_less(row.n, z..., depth_row(ctx, row), std::bit_cast<color_bytes>(pixel_at(0, 0)),
+                      pixels.bytes_from(row.x));
+    else if constexpr (DepthTest)
       fill_row_less(row.n, z..., depth_row(ctx, row), plot);
     else
       for (GLint i = 0; i < row.n; ++i) plot(i);

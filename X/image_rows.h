@@ -15,6 +15,11 @@ class memory_row {
   uint32_t get(int x) const { return units_[x]; }
   void put(int x, uint32_t pixel) const { units_[x] = static_cast<Unit>(pixel); }
 
+  // The pixels from x on, each as its bytes.
+  auto bytes_from(int x) const {
+    return reinterpret_cast<unsigned char(*)[sizeof(Unit)]>(units_ + x);
+  }
+
  private:
   Unit* units_;
 };
