@@ -9,7 +9,7 @@ struct error_text {
 };
 
 // Applications may compare these, so their spelling stays as it is.
-constexpr error_text kErrorTexts[] = {
+constexpr error_text ERROR_TEXTS[] = {
     {GL_NO_ERROR, "no error"},
     {GL_INVALID_ENUM, "invalid enum"},
     {GL_INVALID_VALUE, "invalid value"},
@@ -74,7 +74,7 @@ const GLubyte* as_bytes(const char* text) { return reinterpret_cast<const GLubyt
 }  // namespace
 
 const GLubyte* gluErrorString(GLenum errorCode) {
-  for (const error_text& entry : kErrorTexts)
+  for (const error_text& entry : ERROR_TEXTS)
     if (entry.code == errorCode) return as_bytes(entry.text);
   return nullptr;
 }

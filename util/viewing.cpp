@@ -3,30 +3,20 @@
 
 #include <cmath>
 
+#include "util/vector.h"
+
 namespace {
 
+using glu::vector3;
+
 // Close to pi / 360. The short decimal is part of every picture drawn with gluPerspective.
-constexpr GLdouble kHalfDegree = 0.00872664626;
-
-struct vector3 {
-  GLdouble x, y, z;
-};
-
-vector3 cross(const vector3& a, const vector3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// A zero vector stays zero.
-vector3 unit(const vector3& v) {
-  const GLdouble length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  return length == 0 ? v : vector3{v.x / length, v.y / length, v.z / length};
-}
+constexpr GLdouble HALF_DEGREE = 0.00872664626;
 
 }  // namespace
 
 void gluLookAt(GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centerX, GLdouble centerY,
                GLdouble centerZ, GLdouble upX, GLdouble upY, GLdouble upZ) {
-  const vector3 back = unit({eyeX - centerX, eyeY - centerY, eyeZ - centerZ});
+  const vector3 back = unit(vector3{eyeX - centerX, eyeY - centerY, eyeZ - centerZ});
   const vector3 sideways = cross({upX, upY, upZ}, back);
   const vector3 side = unit(sideways);
   const vector3 up = unit(cross(back, sideways));
@@ -43,7 +33,7 @@ void gluOrtho2D(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top) {
 }
 
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
-  const GLdouble top = zNear * std::tan(fovy * kHalfDegree);
+  const GLdouble top = zNear * std::tan(fovy * HALF_DEGREE);
   glFrustum(-top * aspect, top * aspect, -top, top, zNear, zFar);
 }
 

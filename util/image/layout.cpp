@@ -37,7 +37,7 @@ constexpr element_type describe(GLenum name) {
   return {name, sizeof(T), to_floats<T>, from_floats<T>};
 }
 
-constexpr element_type kElementTypes[] = {
+constexpr element_type ELEMENT_TYPES[] = {
     describe<GLbyte>(GL_BYTE),   describe<GLubyte>(GL_UNSIGNED_BYTE),
     describe<GLshort>(GL_SHORT), describe<GLushort>(GL_UNSIGNED_SHORT),
     describe<GLint>(GL_INT),     describe<GLuint>(GL_UNSIGNED_INT),
@@ -49,7 +49,7 @@ struct store_parameter {
   GLenum unpack_name, pack_name;
 };
 
-constexpr store_parameter kStoreParameters[] = {
+constexpr store_parameter STORE_PARAMETERS[] = {
     {&pixel_store::row_length, GL_UNPACK_ROW_LENGTH, GL_PACK_ROW_LENGTH},
     {&pixel_store::alignment, GL_UNPACK_ALIGNMENT, GL_PACK_ALIGNMENT},
     {&pixel_store::skip_rows, GL_UNPACK_SKIP_ROWS, GL_PACK_SKIP_ROWS},
@@ -58,7 +58,7 @@ constexpr store_parameter kStoreParameters[] = {
 
 pixel_store query_store(GLenum store_parameter::*name) {
   pixel_store store;
-  for (const store_parameter& parameter : kStoreParameters)
+  for (const store_parameter& parameter : STORE_PARAMETERS)
     glGetIntegerv(parameter.*name, &(store.*parameter.value));
   return store;
 }
@@ -83,7 +83,7 @@ int components_of(GLenum format) {
 }
 
 const element_type* find_element_type(GLenum type) {
-  for (const element_type& entry : kElementTypes)
+  for (const element_type& entry : ELEMENT_TYPES)
     if (entry.name == type) return &entry;
   return nullptr;
 }
@@ -93,7 +93,7 @@ pixel_store unpack_state() { return query_store(&store_parameter::unpack_name); 
 pixel_store pack_state() { return query_store(&store_parameter::pack_name); }
 
 void set_unpack_state(const pixel_store& store) {
-  for (const store_parameter& parameter : kStoreParameters)
+  for (const store_parameter& parameter : STORE_PARAMETERS)
     glPixelStorei(parameter.unpack_name, store.*parameter.value);
 }
 

@@ -30,7 +30,7 @@ struct pixel_store {
   GLint skip_pixels = 0;
 };
 
-inline constexpr pixel_store kTightRows = {.alignment = 1};
+inline constexpr pixel_store TIGHT_ROWS = {.alignment = 1};
 
 pixel_store unpack_state();
 pixel_store pack_state();

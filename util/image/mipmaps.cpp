@@ -11,10 +11,10 @@
 namespace {
 
 // Stands when the query goes unanswered: without a context, or between glBegin and glEnd.
-constexpr GLint kAssumedMaxTextureSize = 1024;
+constexpr GLint ASSUMED_MAX_TEXTURE_SIZE = 1024;
 
 GLint max_texture_size() {
-  GLint size = kAssumedMaxTextureSize;
+  GLint size = ASSUMED_MAX_TEXTURE_SIZE;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
   return size;
 }
@@ -72,7 +72,7 @@ class mipmap_level {
     const GLenum type = image_.type;
     auto pixels = glu::make_array<GLubyte>(new_width, new_height, glu_pixel_size(format_, type));
     if (!pixels) return GLU_OUT_OF_MEMORY;
-    const glu::target_image scaled = {new_width, new_height, type, pixels.get(), glu::kTightRows};
+    const glu::target_image scaled = {new_width, new_height, type, pixels.get(), glu::TIGHT_ROWS};
     if (GLint error = glu::scale_image(format_, image_, scaled)) return error;
 
     image_ = {new_width, new_height, type, pixels.get(), scaled.store};
@@ -107,7 +107,7 @@ GLint gluBuild1DMipmaps(GLenum, GLint components, GLint width, GLenum format, GL
   if (!pixels) return GLU_OUT_OF_MEMORY;
   sample_nearest(static_cast<const GLubyte*>(data), width, pixels.get(), size, pixel_size);
 
-  const unpack_override layout(glu::kTightRows);
+  const unpack_override layout(glu::TIGHT_ROWS);
   for (GLint level = 0; size > 0; ++level, size /= 2) {
     glTexImage1D(GL_TEXTURE_1D, level, components, size, 0, format, type, pixels.get());
     halve_in_place(pixels.get(), size, pixel_size);

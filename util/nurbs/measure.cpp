@@ -4,20 +4,11 @@
 
 #include "util/numbers.h"
 #include "util/nurbs/view.h"
+#include "util/vector.h"
 
 namespace {
 
-window_point operator-(const window_point& a, const window_point& b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-window_point operator*(const window_point& a, GLdouble k) { return {a.x * k, a.y * k, a.z * k}; }
-
-GLdouble dot(const window_point& a, const window_point& b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-GLdouble length(const window_point& a) { return std::sqrt(dot(a, a)); }
+using glu::vector3;
 
 // Horner's scheme on the Bernstein form.
 std::array<GLfloat, 4> bezier_curve_point(const control_polygon& polygon, GLfloat t) {
@@ -34,11 +25,9 @@ std::array<GLfloat, 4> bezier_curve_point(const control_polygon& polygon, GLfloa
 }
 
 // 0 where the chord has no direction.
-GLdouble distance_from_chord(const window_point& point, const window_point& from,
-                             const window_point& to) {
-  const GLdouble chord = length(to - from);
-  if (chord == 0) return 0;
-  const window_point direction = (to - from) * (1 / chord), offset = point - from;
+GLdouble distance_from_chord(const vector3& point, const vector3& from, const vector3& to) {
+  if (length(to - from) == 0) return 0;
+  const vector3 direction = unit(to - from), offset = point - from;
   return length(direction * dot(offset, direction) - offset);
 }
 
@@ -46,7 +35,7 @@ GLdouble distance_from_chord(const window_point& point, const window_point& from
 
 GLint path_length_count(const nurbs_view& view, const control_polygon& polygon, GLfloat tolerance) {
   GLdouble path = 0;
-  std::optional<window_point> previous;
+  std::optional<vector3> previous;
   for (GLint i = 0; i < polygon.order; ++i) {
     auto point = project_point(view, polygon[i], polygon.dim);
     if (!point) continue;
@@ -71,9 +60,9 @@ GLint parametric_error_count(const nurbs_view& view, const control_polygon& poly
   };
 
   GLdouble worst = 0;
-  std::optional<window_point> before = sample(0), middle = sample(1);
+  std::optional<vector3> before = sample(0), middle = sample(1);
   for (GLint i = 2; i <= probes; ++i) {
-    const std::optional<window_point> after = sample(i);
+    const std::optional<vector3> after = sample(i);
     if (before && middle && after)
       worst = std::fmax(worst, distance_from_chord(*middle, *before, *after));
     before = middle;

@@ -35,9 +35,9 @@ nurbs_view view_for_sampling(const GLUnurbsObj& nurbs) {
   return view;
 }
 
-std::optional<window_point> project_point(const nurbs_view& view, const GLfloat* point, int dim) {
+std::optional<glu::vector3> project_point(const nurbs_view& view, const GLfloat* point, int dim) {
   const GLdouble w = dim == 4 ? point[3] : 1;
-  window_point window;
+  glu::vector3 window;
   if (w == 0 ||
       !gluProject(point[0] / w, point[1] / w, point[2] / w, view.model.data(), view.proj.data(),
                   view.viewport.data(), &window.x, &window.y, &window.z))

@@ -4,16 +4,13 @@
 #include <optional>
 
 #include "util/nurbs/renderer.h"
-
-struct window_point {
-  GLdouble x, y, z;
-};
+#include "util/vector.h"
 
 // The context's view or the renderer's own, as GLU_AUTO_LOAD_MATRIX says. Changes no GL state.
 nurbs_view view_for_sampling(const GLUnurbsObj& nurbs);
 
 // Of a point of 3 or 4 floats. Nothing where it has no finite position.
-std::optional<window_point> project_point(const nurbs_view& view, const GLfloat* point, int dim);
+std::optional<glu::vector3> project_point(const nurbs_view& view, const GLfloat* point, int dim);
 
 // True when culling is on and no control point of the segment or patch lies in the viewport.
 VELKUTIL_EXPORT bool fine_culling_test_2D(const GLUnurbsObj* nurbs, const GLfloat* points,

@@ -5,11 +5,11 @@ namespace {
 
 using namespace glu;
 
-constexpr GLfloat kShortestNormal = 0.00001f;
+constexpr GLfloat SHORTEST_NORMAL = 0.00001f;
 
 void glu_unit_normal(GLfloat x, GLfloat y, GLfloat z) {
   const GLfloat length = std::sqrt(x * x + y * y + z * z);
-  if (length > kShortestNormal)
+  if (length > SHORTEST_NORMAL)
     glNormal3f(x / length, y / length, z / length);
   else
     glNormal3f(x, y, z);
@@ -49,7 +49,7 @@ struct cylinder {
 
   // From +x towards +y.
   direction wire_direction(step_index slice) const {
-    const bearing angle(slice * (kFullTurn / slices));
+    const bearing angle(slice * (FULL_TURN / slices));
     return {angle.cos, angle.sin};
   }
 

@@ -13,7 +13,7 @@ struct disk {
   const GLUquadricObj& quadric;
   GLdouble inner_radius, outer_radius;
   step_index slices, loops;
-  GLfloat da = GLfloat(kFullTurn / slices);
+  GLfloat da = GLfloat(FULL_TURN / slices);
   GLfloat dr = GLfloat((outer_radius - inner_radius) / loops);
 
   void emit_grid_point(step_index loop, step_index slice) const {
@@ -41,7 +41,7 @@ struct disk {
   // The angle is summed in double: a float would stop growing when the step is tiny.
   void draw_rim(GLdouble radius) const {
     primitive(GL_LINE_LOOP, [&] {
-      for (GLdouble angle = 0; angle < kFullTurn; angle += da) emit_vertex(radius, bearing(angle));
+      for (GLdouble angle = 0; angle < FULL_TURN; angle += da) emit_vertex(radius, bearing(angle));
     });
   }
 

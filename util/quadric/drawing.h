@@ -11,8 +11,8 @@
 namespace glu {
 
 // Slightly short of 2 pi and pi.
-inline constexpr GLdouble kFullTurn = 6.2831852;
-inline constexpr GLdouble kHalfTurn = 3.1415926;
+inline constexpr GLdouble FULL_TURN = 6.2831852;
+inline constexpr GLdouble HALF_TURN = 3.1415926;
 
 // Counts slices, stacks and loops. Wide enough to go one past any GLint.
 using step_index = int64_t;

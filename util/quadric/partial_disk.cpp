@@ -5,9 +5,9 @@ namespace {
 
 using namespace glu;
 
-constexpr GLdouble kFullTurnInDegrees = 360;
+constexpr GLdouble FULL_TURN_IN_DEGREES = 360;
 
-GLdouble radians(GLdouble degrees) { return degrees * kHalfTurn / 180; }
+GLdouble radians(GLdouble degrees) { return degrees * HALF_TURN / 180; }
 
 // Angles run from +y towards +x.
 void emit_vertex(GLdouble radius, GLdouble angle) {
@@ -76,7 +76,7 @@ struct partial_disk {
   void draw_silhouette() const {
     draw_arc(outer_radius);
     if (inner_radius > 0) draw_arc(inner_radius);
-    if (sweep_degrees < kFullTurnInDegrees) draw_sides();
+    if (sweep_degrees < FULL_TURN_IN_DEGREES) draw_sides();
   }
 
   void draw_band(GLdouble first_radius, GLdouble second_radius) const {

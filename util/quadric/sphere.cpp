@@ -9,8 +9,8 @@ struct sphere {
   const GLUquadricObj& quadric;
   GLdouble radius;
   step_index slices, stacks;
-  GLfloat drho = GLfloat(kHalfTurn / stacks);
-  GLfloat dtheta = GLfloat(kFullTurn / slices);
+  GLfloat drho = GLfloat(HALF_TURN / stacks);
+  GLfloat dtheta = GLfloat(FULL_TURN / slices);
 
   void emit_normal(GLfloat x, GLfloat y, GLfloat z) const {
     const GLfloat sign = quadric.normal_sign();
@@ -92,7 +92,7 @@ struct sphere {
     if (quadric.generate_texcoords) return draw_bands(0, stacks);
     draw_cap(1, bearing(drho));
     draw_bands(1, stacks - 1);
-    draw_cap(-1, bearing(GLfloat(kHalfTurn - drho)));
+    draw_cap(-1, bearing(GLfloat(HALF_TURN - drho)));
   }
 };
 

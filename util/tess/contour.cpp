@@ -1,61 +1,55 @@
 #include "util/tess/contour.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "util/tess/planar.h"
 
 namespace {
 
-enum axis { X, Y, Z };
+using glu::vector3;
 
-tess_vector difference(const tess_vector& a, const tess_vector& b) {
-  return {a[X] - b[X], a[Y] - b[Y], a[Z] - b[Z]};
-}
-
-tess_vector cross(const tess_vector& a, const tess_vector& b) {
-  return {a[Y] * b[Z] - a[Z] * b[Y], a[Z] * b[X] - a[X] * b[Z], a[X] * b[Y] - a[Y] * b[X]};
-}
-
-GLdouble dot(const tess_vector& a, const tess_vector& b) {
-  return a[X] * b[X] + a[Y] * b[Y] + a[Z] * b[Z];
-}
-
-bool negligible(const tess_vector& v) {
-  return std::none_of(v.begin(), v.end(), [](GLdouble c) { return std::fabs(c) > TESS_TOLERANCE; });
+bool negligible(const vector3& v) {
+  const auto counts = [](GLdouble component) { return std::fabs(component) > TESS_TOLERANCE; };
+  return !counts(v.x) && !counts(v.y) && !counts(v.z);
 }
 
 // Through the first edge and the first point off its line. None when there is no such point.
 std::optional<tess_plane> tess_contour_plane(const tess_contour& contour) {
   const tess_point& origin = contour.points.first();
-  const tess_vector first_edge = difference(origin.next->location, origin.location);
+  const vector3 first_edge = origin.next->location - origin.location;
   for (const tess_point* p = origin.next->next; p != &origin; p = p->next) {
-    const tess_vector normal = cross(first_edge, difference(p->location, origin.location));
+    const vector3 normal = cross(first_edge, p->location - origin.location);
     if (!negligible(normal)) return tess_plane{normal, -dot(normal, origin.location)};
   }
   return std::nullopt;
 }
 
-bool lies_in(const tess_plane& plane, const tess_vector& normal, const tess_vector& point) {
+bool lies_in(const tess_plane& plane, const vector3& normal, const vector3& point) {
   return negligible(cross(plane.normal, normal)) &&
          std::fabs(dot(plane.normal, point) + plane.offset) <= TESS_TOLERANCE;
 }
 
+// The coordinates that become px and py.
+struct projection {
+  GLdouble vector3::*across;
+  GLdouble vector3::*up;
+};
+
 // Dropping the axis nearest to the normal distorts the polygon least.
-std::array<axis, 2> projection_of(const tess_plane& plane) {
-  const GLdouble x = std::fabs(plane.normal[X]), y = std::fabs(plane.normal[Y]),
-                 z = std::fabs(plane.normal[Z]);
-  if (z >= x && z >= y) return {X, Y};
-  if (y >= x) return {X, Z};
-  return {Y, Z};
+projection projection_along(const vector3& normal) {
+  const GLdouble x = std::fabs(normal.x), y = std::fabs(normal.y), z = std::fabs(normal.z);
+  if (z >= x && z >= y) return {&vector3::x, &vector3::y};
+  if (y >= x) return {&vector3::x, &vector3::z};
+  return {&vector3::y, &vector3::z};
 }
 
 void tess_project_contour(tess_contour& contour, const tess_plane& plane) {
-  const auto [across, up] = projection_of(plane);
+  const auto [across, up] = projection_along(plane.normal);
   for (tess_point& p : contour.points) {
-    p.px = p.location[across];
-    p.py = p.location[up];
+    p.px = p.location.*across;
+    p.py = p.location.*up;
   }
   const GLdouble area = tess_twice_area(contour.points);
   contour.orientation = area < 0 ? GLU_CW : GLU_CCW;
@@ -78,11 +72,16 @@ GLenum tess_check_self_intersection(const tess_contour& contour) {
   return fault;
 }
 
+bool tess_contours_intersect(const tess_contour& finished, const tess_contour& contour) {
+  for (const tess_point& edge : finished.points)
+    if (tess_meets_contour(edge, *edge.next, contour)) return true;
+  return false;
+}
+
 GLenum tess_check_against_contours(const tess_contour& contour,
                                    const glu::ring<tess_contour>& finished) {
   for (const tess_contour& other : finished)
-    for (const tess_point& edge : other.points)
-      if (tess_meets_contour(edge, *edge.next, contour)) return GLU_TESS_ERROR5;
+    if (tess_contours_intersect(other, contour)) return GLU_TESS_ERROR5;
   return GL_NO_ERROR;
 }
 

@@ -48,7 +48,7 @@ class half_plane {
 
 enum class turn { convex, straight, reflex };
 
-turn turn_at(const tess_point& corner, winding sign) {
+turn tess_turn(const tess_point& corner, winding sign) {
   const GLdouble area = sign * tess_cross2d(*corner.previous, corner, *corner.next);
   if (area > TESS_TOLERANCE) return turn::convex;
   return area < -TESS_TOLERANCE ? turn::reflex : turn::straight;
@@ -70,8 +70,8 @@ bool holds_other_point(const tess_point& b, winding sign) {
   return false;
 }
 
-bool is_ear(const tess_point& corner, winding sign) {
-  const turn kind = turn_at(corner, sign);
+bool tess_is_ear(const tess_point& corner, winding sign) {
+  const turn kind = tess_turn(corner, sign);
   // Without this end of a bridge, its twin would lie in the middle of an edge and block its ears.
   if (kind == turn::straight) return !(corner.twin && lies_between_neighbours(corner));
   return kind == turn::convex && !holds_other_point(corner, sign);
@@ -79,7 +79,7 @@ bool is_ear(const tess_point& corner, winding sign) {
 
 tess_point* find_ear(const glu::ring<tess_point>& points, winding sign) {
   for (const tess_point& p : points)
-    if (is_ear(*p.next, sign)) return p.next;
+    if (tess_is_ear(*p.next, sign)) return p.next;
   return nullptr;
 }
 
@@ -100,7 +100,7 @@ bool tess_clip_contour(tess_contour& contour, triangle_sink& sink) {
     tess_clip_vertex(points, *ear, sink);
   }
   // A last triangle that is inside out means that the others cover more than the ring.
-  if (turn_at(*points.first().next, sign) == turn::reflex) return false;
+  if (tess_turn(*points.first().next, sign) == turn::reflex) return false;
   sink.emit(*points.first().next, points.last().edge_flag);
   return true;
 }

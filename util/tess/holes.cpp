@@ -64,14 +64,15 @@ GLenum check_orientations(const glu::ring<tess_contour>& contours) {
   return GL_NO_ERROR;
 }
 
+GLenum tess_bridge_hole(tess_contour& outer) {
+  const std::optional<bridge> way = find_bridge(outer);
+  return way ? tess_join_hole(outer, *way) : GLU_TESS_ERROR5;
+}
+
 GLenum join_holes(const glu::ring<tess_contour>& contours) {
-  for (tess_contour& outer : contours) {
-    while (!outer.holes.empty()) {
-      const std::optional<bridge> way = find_bridge(outer);
-      if (!way) return GLU_TESS_ERROR5;
-      if (GLenum fault = tess_join_hole(outer, *way)) return fault;
-    }
-  }
+  for (tess_contour& outer : contours)
+    while (!outer.holes.empty())
+      if (GLenum fault = tess_bridge_hole(outer)) return fault;
   return GL_NO_ERROR;
 }
 

@@ -6,15 +6,15 @@
 namespace {
 
 // A position along a segment runs from 0 to 1.
-constexpr GLdouble kJustBeforeEnd = 0.999999;
-constexpr GLdouble kJustBeyondEnd = 1.000001;
+constexpr GLdouble JUST_BEFORE_END = 0.999999;
+constexpr GLdouble JUST_BEYOND_END = 1.000001;
 
 bool on_segment(GLdouble position) {
-  return position > -TESS_TOLERANCE && position < kJustBeyondEnd;
+  return position > -TESS_TOLERANCE && position < JUST_BEYOND_END;
 }
 
 bool clear_of_ends(GLdouble position) {
-  return position >= TESS_TOLERANCE && position <= kJustBeforeEnd;
+  return position >= TESS_TOLERANCE && position <= JUST_BEFORE_END;
 }
 
 bool ranges_meet(GLdouble a1, GLdouble a2, GLdouble b1, GLdouble b2) {

@@ -1,6 +1,5 @@
 #include "util/tess/tessellator.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "util/tess/contour.h"
@@ -28,9 +27,9 @@ bool accepts_input(GLUtriangulatorObj* tess) {
   return false;
 }
 
-bool coincide(const tess_vector& a, const tess_vector& b) {
-  return std::equal(a.begin(), a.end(), b.begin(),
-                    [](GLdouble p, GLdouble q) { return std::fabs(p - q) < TESS_TOLERANCE; });
+bool coincide(const glu::vector3& a, const glu::vector3& b) {
+  const auto near = [](GLdouble p, GLdouble q) { return std::fabs(p - q) < TESS_TOLERANCE; };
+  return near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
 }
 
 void finish_polygon(GLUtriangulatorObj* tess) {
@@ -92,7 +91,7 @@ void gluBeginPolygon(GLUtriangulatorObj* tess) {
 
 void gluTessVertex(GLUtriangulatorObj* tess, const GLdouble location[3], void* data) {
   if (!accepts_input(tess)) return;
-  const tess_vector position = {location[0], location[1], location[2]};
+  const glu::vector3 position = {location[0], location[1], location[2]};
   glu::ring<tess_point>& points = tess->input->points;
   if (!points.empty() && coincide(points.last().location, position))
     return tess_call_user_error(tess, GLU_TESS_ERROR6);

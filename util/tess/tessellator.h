@@ -3,22 +3,18 @@
 
 #include <GL/glu.h>
 
-#include <array>
-
 #include "util/export.h"
 #include "util/memory.h"
 #include "util/tess/ring.h"
+#include "util/vector.h"
 
-// Every comparison of the tessellator allows this much. It is absolute, whatever the polygon's
-// size.
+// Every comparison allows this much. It is absolute, whatever the polygon's size.
 inline constexpr GLdouble TESS_TOLERANCE = 1e-6;
-
-using tess_vector = std::array<GLdouble, 3>;
 
 // A point also stands for the edge that leads to the next point.
 struct tess_point {
   void* data = nullptr;  // the application's
-  tess_vector location{};
+  glu::vector3 location;
   GLdouble px = 0, py = 0;     // the location in the polygon's projection
   bool edge_flag = true;       // the edge is part of the polygon's boundary
   tess_point* twin = nullptr;  // the other copy of a bridge's end, while both are in the ring
@@ -37,7 +33,7 @@ struct tess_contour {
 
 // The points p with normal . p + offset = 0. The normal has no particular length.
 struct tess_plane {
-  tess_vector normal{};
+  glu::vector3 normal;
   GLdouble offset = 0;
 };
 
