@@ -4,6 +4,7 @@
 
 #include "tests/util/nurbs.h"
 #include "util/nurbs/sampling.h"
+#include "util/nurbs/seams.h"
 
 namespace {
 
@@ -168,6 +169,16 @@ TEST_F(NurbsCurve, LoadedMatricesDecideStepsAndCullingEvenInADisplayList) {
   EXPECT_EQ(feedback_of(GL_2D, [] { glCallList(1); }).size(), (3 + 2) * floats_per_line);
 }
 
+TEST_F(NurbsCurve, ALoadedViewportIsLimitedLikeTheRealOne) {
+  const GLfloat identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  const GLint viewport[4] = {0, 0, 100000, 10};
+  gluLoadSamplingMatrices(nurbs, identity, identity, viewport);
+  set(GLU_AUTO_LOAD_MATRIX, GL_FALSE);
+  set(GLU_SAMPLING_TOLERANCE, 300);
+  // As long as the viewport is wide, which is at most 1600.
+  EXPECT_EQ(drawn({{GL_MAP1_VERTEX_3, 3, {1, 1, 0, 3, 1, 0}, kLinear}}).size(), 6u);
+}
+
 // ---- Surfaces ----
 
 TEST_F(NurbsSurface, FollowsItsFourMapsAndRestoresTheState) {
@@ -265,6 +276,24 @@ TEST_F(NurbsSurface, UnequalEdgesAreStitchedWithoutCracksOrOverlaps) {
   }
 }
 
+// Five grid steps against three on the edge: the fans take one, two and two.
+TEST_F(NurbsSurface, AStripSharesTheGridStepsOutAmongTheEdgeSteps) {
+  const GLfloat sheet[] = {0, 0, 0, 0, 40, 0, 150, 0, 0, 150, 40, 0};
+  glMap2f(GL_MAP2_VERTEX_3, 0, 1, 6, 2, 0, 1, 3, 2, sheet);
+  glEnable(GL_MAP2_VERTEX_3);
+  glMapGrid2f(5, 0, 1, 4, 0, 1);
+  const Floats fed = feedback_of(GL_2D, [] { tesselate_strip_s(GL_FILL, 0, 5, 1, 0, 3, 0, 3); });
+
+  // A triangle is a token, a count and three pairs.
+  Floats xs;
+  for (size_t at = 0; at < fed.size(); at += 8)
+    xs.insert(xs.end(), {fed[at + 2], fed[at + 4], fed[at + 6]});
+  const Floats expected = {0,   0,  30,  0,   30,  50,                  //
+                           50,  30, 60,  50,  60,  90,  50,  90,  100,  //
+                           100, 90, 120, 100, 120, 150, 100, 150, 150};
+  EXPECT_THAT(xs, Pointwise(FloatNear(0.01f), expected));
+}
+
 TEST_F(NurbsSurface, CullingDropsPatchesWithNoControlPointInView) {
   // The first patch has a corner in the window; the second only crosses it.
   const Spline band = {GL_MAP2_VERTEX_3,
@@ -281,26 +310,30 @@ TEST_F(NurbsSurface, CullingDropsPatchesWithNoControlPointInView) {
   }
 }
 
-TEST_F(NurbsSurface, StepsAreHeldBetweenOneAndALimit) {
+TEST_F(NurbsSurface, StepsAreTakenAsGivenButAtLeastOne) {
   const Spline square = {
       GL_MAP2_VERTEX_3, 3, {9, 9, 0, 9, 99, 0, 99, 9, 0, 99, 99, 0}, kLinear, kLinear};
   const auto outline_lines = [](size_t u, size_t v) { return u * (v + 1) + v * (u + 1); };
   set(GLU_DISPLAY_MODE, GLU_OUTLINE_POLYGON);
   set_steps(0.5f, 100);
   EXPECT_EQ(drawn({square}).size(), outline_lines(1, 100));
-  set_steps(2e9f, 2);
-  EXPECT_EQ(drawn({square}).size(), outline_lines(1024, 2));
+  set_steps(3000, 2);
+  EXPECT_EQ(drawn({square}).size(), outline_lines(3000, 2));
 
   const Spline elsewhere = {GL_MAP2_INDEX, 1, Floats(4), kLinear, {2, {2, 2, 3, 3}}};
   EXPECT_TRUE(drawn({square, elsewhere}).empty());
 }
 
-TEST_F(NurbsSurface, ManyPatchesLowerTheLimitOnlyForAHugeMesh) {
+TEST_F(NurbsSurface, TheLimitOnStepsFallsOnlyForAHugeMesh) {
   const struct {
     GLint patches_a_side;
     GLfloat u_step, v_step;
     GLint u_steps;
-  } cases[] = {{2, 2e9f, 2e9f, 1024}, {8, 2e9f, 2e9f, 256}, {8, 999, 9, 999}, {99, 500, 500, 128}};
+  } cases[] = {{1, 2e9f, 2, 16384},
+               {2, 2e9f, 2e9f, 1024},
+               {8, 2e9f, 2e9f, 256},
+               {8, 999, 9, 999},
+               {99, 500, 500, 128}};
   for (const auto& c : cases) {
     new_ctrl ctrl;
     ctrl.patches = {c.patches_a_side, c.patches_a_side};

@@ -38,17 +38,20 @@ void tesselate_patch(GLenum mode, opposite_edges s, opposite_edges t) {
   glMapGrid2f(un, 0, 1, vn, 0, 1);
   glEvalMesh2(mode, i1, i2, j1, j2);
 
+  const auto step = [](GLint steps) { return 1 / GLfloat(steps); };
   if (coarse_v0) {
-    tesselate_strip_s(mode, {i1, i2, j1}, {i1, s.at_0 - coarse_u1, 0}, s.at_0);
-    if (coarse_u0) tesselate_bottom_left_corner(mode, i1, j1, s.at_0, t.at_0);
-    if (coarse_u1) tesselate_top_left_corner(mode, i2, j1, s.at_0, t.at_1);
+    const GLint n = s.at_0;
+    tesselate_strip_s(mode, i1, i2, j1, i1, n - coarse_u1, 0, GLfloat(n));
+    if (coarse_u0) tesselate_bottom_left_corner(mode, step(n), step(t.at_0));
+    if (coarse_u1) tesselate_top_left_corner(mode, i2, n - 1, step(n), step(t.at_1));
   }
-  if (coarse_u0) tesselate_strip_t(mode, {j2, j1, i1}, {t.at_0 - coarse_v1, j1, 0}, t.at_0);
-  if (coarse_u1) tesselate_strip_t(mode, {j1, j2, i2}, {j1, t.at_1 - coarse_v1, t.at_1}, t.at_1);
+  if (coarse_u0) tesselate_strip_t(mode, j2, j1, i1, t.at_0 - coarse_v1, j1, 0, t.at_0);
+  if (coarse_u1) tesselate_strip_t(mode, j1, j2, i2, j1, t.at_1 - coarse_v1, t.at_1, t.at_1);
   if (coarse_v1) {
-    if (coarse_u0) tesselate_bottom_right_corner(mode, i1, j2, s.at_1, t.at_0);
-    if (coarse_u1) tesselate_top_right_corner(mode, i2, j2, s.at_1, t.at_1);
-    tesselate_strip_s(mode, {i2, i1, j2}, {s.at_1 - coarse_u1, i1, s.at_1}, s.at_1);
+    const GLint n = s.at_1;
+    if (coarse_u0) tesselate_bottom_right_corner(mode, j2, t.at_0 - 1, step(n), step(t.at_0));
+    if (coarse_u1) tesselate_top_right_corner(mode, i2, j2, n, t.at_1, step(n), step(t.at_1));
+    tesselate_strip_s(mode, i2, i1, j2, n - coarse_u1, i1, n, GLfloat(n));
   }
 }
 
@@ -77,16 +80,16 @@ void draw_bezier_patches(GLenum mode, const GLUnurbsObj* nurbs, const new_ctrl& 
 
 GLenum do_nurbs_curve(GLUnurbsObj* nurbs) {
   new_ctrl ctrl;
+  if (shape_to_bezier(nurbs, nurbs->curve, &ctrl)) return GLU_ERROR;
+  const bezier_net& geometry = ctrl.geometry();
+  const GLint order = geometry.order[ALONG_S], dim = geometry.dim;
   segment_steps counts;
-  if (shape_to_bezier(nurbs, nurbs->curve, &ctrl) || glu_do_sampling_crv(nurbs, &ctrl, &counts))
+  if (glu_do_sampling_crv(nurbs, geometry.pts.get(), geometry.count[ALONG_S], order, dim, &counts))
     return GLU_ERROR;
 
-  const bezier_net& geometry = ctrl.geometry();
   enable_maps(ctrl);
   for (GLint i = 0; i < ctrl.patches[ALONG_S]; ++i) {
-    if (fine_culling_test_2D(nurbs, geometry.patch(i, 0), geometry.order[ALONG_S], geometry.dim,
-                             geometry.dim))
-      continue;
+    if (fine_culling_test_2D(nurbs, geometry.patch(i, 0), order, dim, dim)) continue;
     for_each_net(ctrl, [&](const bezier_net& net) {
       glMap1f(net.type, 0, 1, net.dim, net.order[ALONG_S], net.patch(i, 0));
     });

@@ -77,16 +77,25 @@ GLenum calc_alphas(knot_record* record) {
   return GL_NO_ERROR;
 }
 
-void calc_new_ctrl_pts(const GLfloat* ctrl, std::ptrdiff_t stride, const knot_record* record,
-                       int dim, GLfloat* out, std::ptrdiff_t out_stride) {
-  const int order = record->order;
-  for (std::ptrdiff_t point = 0; point < record->bezier_points(); ++point) {
-    const GLfloat* weights = &record->alphas[point * order];
-    const GLfloat* blended = ctrl + record->first_blended[point / order] * stride;
+void blend_ctrl_pts(const GLfloat* ctrl, std::ptrdiff_t stride, const knot_record& record, int dim,
+                    GLfloat* out, std::ptrdiff_t out_stride) {
+  const int order = record.order;
+  for (std::ptrdiff_t point = 0; point < record.bezier_points(); ++point) {
+    const GLfloat* weights = &record.alphas[point * order];
+    const GLfloat* blended = ctrl + record.first_blended[point / order] * stride;
     for (int component = 0; component < dim; ++component) {
       GLfloat sum = 0;
       for (int i = 0; i < order; ++i) sum += weights[i] * blended[i * stride + component];
       out[point * out_stride + component] = sum;
     }
   }
+}
+
+GLenum calc_new_ctrl_pts(const GLfloat* ctrl, GLint stride, const knot_record* record, GLint dim,
+                         glu::owned<GLfloat[]>* points, GLint* count) {
+  *points = make_nurbs_floats(record->bezier_points(), dim);
+  if (!*points) return GLU_OUT_OF_MEMORY;
+  blend_ctrl_pts(ctrl, stride, *record, dim, points->get(), dim);
+  *count = static_cast<GLint>(record->bezier_points());
+  return GL_NO_ERROR;
 }

@@ -19,7 +19,12 @@ VELKUTIL_EXPORT GLenum explode_knot(knot_record* record);
 // Finds the weights that give the Bezier points. No error or GLU_OUT_OF_MEMORY.
 VELKUTIL_EXPORT GLenum calc_alphas(knot_record* record);
 
-// Writes the record's bezier_points() for one row of control points. Strides are in floats.
-VELKUTIL_EXPORT void calc_new_ctrl_pts(const GLfloat* ctrl, std::ptrdiff_t stride,
-                                       const knot_record* record, int dim, GLfloat* out,
-                                       std::ptrdiff_t out_stride);
+// Writes the record's bezier_points() for one row or column of control points. Strides are in
+// floats.
+void blend_ctrl_pts(const GLfloat* ctrl, std::ptrdiff_t stride, const knot_record& record, int dim,
+                    GLfloat* out, std::ptrdiff_t out_stride);
+
+// The same for a curve, into a new packed array of `count` points. No error or GLU_OUT_OF_MEMORY.
+VELKUTIL_EXPORT GLenum calc_new_ctrl_pts(const GLfloat* ctrl, GLint stride,
+                                         const knot_record* record, GLint dim,
+                                         glu::owned<GLfloat[]>* points, GLint* count);

@@ -52,45 +52,44 @@ GLenum setup_knots(GLUnurbsObj* nurbs, const nurbs_shape& shape,
   return GL_NO_ERROR;
 }
 
-// An s-major grid: the Bezier points in s for each of the map's own columns.
-glu::owned<GLfloat[]> convert_along_s(const nurbs_map& map, const knot_record& s,
-                                      std::ptrdiff_t columns) {
-  auto grid = make_nurbs_floats(s.bezier_points(), columns, map.dim);
-  if (!grid || s.bezier_points() == 0) return grid;
+// These three give no error or GLU_OUT_OF_MEMORY.
+GLenum curve_map_to_bezier(const nurbs_map& map, const knot_record& s, bezier_net& net) {
+  return calc_new_ctrl_pts(map.ctrl, map.axes[ALONG_S].stride, &s, map.dim, &net.pts,
+                           &net.count[ALONG_S]);
+}
+
+// Each of the map's own columns is converted along s, then each row of the result along t.
+GLenum surface_map_to_bezier(const nurbs_map& map, const knot_record& s, const knot_record& t,
+                             bezier_net& net) {
+  const int dim = map.dim;
+  const std::ptrdiff_t rows = s.bezier_points(), columns = t.control_points();
+  const auto halfway = make_nurbs_floats(rows, columns, dim);
+  net.pts = make_nurbs_floats(rows, t.bezier_points(), dim);
+  if (!halfway || !net.pts) return GLU_OUT_OF_MEMORY;
+  net.count = {static_cast<GLint>(rows), static_cast<GLint>(t.bezier_points())};
+  if (rows == 0) return GL_NO_ERROR;
+
   for (std::ptrdiff_t j = 0; j < columns; ++j) {
-    calc_new_ctrl_pts(map.ctrl + j * map.axes[ALONG_T].stride, map.axes[ALONG_S].stride, &s,
-                      map.dim, &grid[j * map.dim], columns * map.dim);
+    blend_ctrl_pts(map.ctrl + j * map.axes[ALONG_T].stride, map.axes[ALONG_S].stride, s, dim,
+                   &halfway[j * dim], columns * dim);
   }
-  return grid;
+  for (std::ptrdiff_t i = 0; i < rows; ++i) {
+    blend_ctrl_pts(&halfway[i * columns * dim], dim, t, dim,
+                   net.pts.get() + i * t.bezier_points() * dim, dim);
+  }
+  return GL_NO_ERROR;
 }
 
-glu::owned<GLfloat[]> convert_along_t(const GLfloat* source, std::ptrdiff_t rows,
-                                      const knot_record& t, int dim) {
-  auto grid = make_nurbs_floats(rows, t.bezier_points(), dim);
-  for (std::ptrdiff_t i = 0; grid && i < rows; ++i) {
-    calc_new_ctrl_pts(source + i * t.control_points() * dim, dim, &t, dim,
-                      grid.get() + i * t.bezier_points() * dim, dim);
-  }
-  return grid;
-}
-
-// False when memory runs out.
-bool map_to_bezier(const nurbs_map& map, map_knots knots, bezier_net& net) {
+GLenum map_to_bezier(const nurbs_map& map, map_knots& knots, bezier_net& net) {
   for (const nurbs_direction d : {ALONG_S, ALONG_T}) {
     if (!knots[d].present()) continue;
-    if (explode_knot(&knots[d]) || calc_alphas(&knots[d])) return false;
+    if (explode_knot(&knots[d]) || calc_alphas(&knots[d])) return GLU_OUT_OF_MEMORY;
     net.order[d] = knots[d].order;
-    net.count[d] = static_cast<GLint>(knots[d].bezier_points());
   }
   net.type = map.type;
   net.dim = map.dim;
-  net.stride = {net.count[ALONG_T] * map.dim, map.dim};
-
   const knot_record &s = knots[ALONG_S], &t = knots[ALONG_T];
-  net.pts = convert_along_s(map, s, t.present() ? t.control_points() : 1);
-  if (net.pts && t.present())
-    net.pts = convert_along_t(net.pts.get(), s.bezier_points(), t, map.dim);
-  return net.pts != nullptr;
+  return t.present() ? surface_map_to_bezier(map, s, t, net) : curve_map_to_bezier(map, s, net);
 }
 
 }  // namespace
@@ -103,9 +102,10 @@ GLenum shape_to_bezier(GLUnurbsObj* nurbs, const nurbs_shape& shape, new_ctrl* c
 
   for (int role = 0; role < NURBS_ROLES; ++role) {
     const nurbs_map& map = shape.maps[role];
-    if (map.present() && !map_to_bezier(map, std::move(knots[role]), ctrl->nets[role])) {
+    if (!map.present()) continue;
+    if (const GLenum error = map_to_bezier(map, knots[role], ctrl->nets[role])) {
       free_new_ctrl(ctrl);
-      return give_up(nurbs, GLU_OUT_OF_MEMORY);
+      return give_up(nurbs, error);
     }
   }
   return augment_new_ctrl(nurbs, ctrl);
@@ -116,6 +116,7 @@ void init_new_ctrl(new_ctrl* ctrl) { *ctrl = {}; }
 void free_new_ctrl(new_ctrl* ctrl) { init_new_ctrl(ctrl); }
 
 GLenum augment_new_ctrl(GLUnurbsObj* nurbs, new_ctrl* ctrl) {
+  for (bezier_net& net : ctrl->nets) net.stride = {net.count[ALONG_T] * net.dim, net.dim};
   for (const nurbs_direction d : {ALONG_S, ALONG_T})
     ctrl->patches[d] = ctrl->geometry().count[d] / ctrl->geometry().order[d];
   if (ctrl->empty()) return GL_NO_ERROR;

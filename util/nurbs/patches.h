@@ -33,5 +33,5 @@ GLenum shape_to_bezier(GLUnurbsObj* nurbs, const nurbs_shape& shape, new_ctrl* c
 VELKUTIL_EXPORT void init_new_ctrl(new_ctrl* ctrl);
 VELKUTIL_EXPORT void free_new_ctrl(new_ctrl* ctrl);
 
-// Counts the patches of the converted nets. Reports a failure itself.
+// Sets the strides of the converted nets and counts their patches. Reports a failure itself.
 VELKUTIL_EXPORT GLenum augment_new_ctrl(GLUnurbsObj* nurbs, new_ctrl* ctrl);

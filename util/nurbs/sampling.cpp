@@ -8,8 +8,7 @@
 namespace {
 
 // A point near the eye plane or a tiny tolerance asks for any number of steps.
-constexpr GLint MAX_SEGMENT_STEPS = 16384;
-constexpr GLint MAX_EDGE_STEPS = 1024;
+constexpr GLint MAX_STEPS = 16384;
 
 // A surface of more cells than this gets a lower limit on its edges, down to ASSURED_EDGE_STEPS.
 constexpr double SURFACE_CELL_BUDGET = 1 << 22;
@@ -40,14 +39,13 @@ auto by_domain_distance(const GLUnurbsObj* nurbs) {
 
 // ---- Curves ----
 
-GLenum count_segments(const new_ctrl& ctrl, auto method, segment_steps& counts) {
-  counts = glu::make_array<GLint>(ctrl.patches[ALONG_S]);
+GLenum count_segments(const GLfloat* points, GLint count, GLint order, GLint dim, auto method,
+                      segment_steps& counts) {
+  const GLint segments = count / order;
+  counts = glu::make_array<GLint>(segments);
   if (!counts) return GLU_OUT_OF_MEMORY;
-  const bezier_net& net = ctrl.geometry();
-  for (GLint i = 0; i < ctrl.patches[ALONG_S]; ++i) {
-    const control_polygon polygon = {net.patch(i, 0), net.order[ALONG_S], net.dim, net.dim};
-    counts[i] = std::min(method(polygon, ALONG_S), MAX_SEGMENT_STEPS);
-  }
+  for (GLint i = 0; i < segments; ++i, points += order * dim)
+    counts[i] = std::min(method({points, order, dim, dim}, ALONG_S), MAX_STEPS);
   return GL_NO_ERROR;
 }
 
@@ -94,7 +92,7 @@ GLenum count_patches(GLUnurbsObj* nurbs, const new_ctrl& ctrl, auto method, patc
       t(t_counts.get(), ctrl.patches[ALONG_T]);
   count_edges(ctrl, ALONG_S, method, s);
   count_edges(ctrl, ALONG_T, method, t);
-  for (GLint limit = MAX_EDGE_STEPS; limit >= ASSURED_EDGE_STEPS; limit /= 2)
+  for (GLint limit = MAX_STEPS; limit >= ASSURED_EDGE_STEPS; limit /= 2)
     if (cap_steps(s, limit) * cap_steps(t, limit) <= SURFACE_CELL_BUDGET) break;
   return GL_NO_ERROR;
 }
@@ -108,10 +106,12 @@ Sampler* choose(GLenum method, Sampler* path_length, Sampler* parametric_error,
 
 }  // namespace
 
-GLenum glu_do_sampling_crv(GLUnurbsObj* nurbs, const new_ctrl* ctrl, segment_steps* counts) {
+GLenum glu_do_sampling_crv(GLUnurbsObj* nurbs, const GLfloat* points, GLint count, GLint order,
+                           GLint dim, segment_steps* counts) {
   curve_sampler* sample = choose(nurbs->sampling_method, glu_do_sampling_2D,
                                  glu_do_sampling_param_2D, glu_do_sampling_u);
-  if (const GLenum error = sample(nurbs, ctrl, counts)) return give_up(nurbs, error);
+  if (const GLenum error = sample(nurbs, points, count, order, dim, counts))
+    return give_up(nurbs, error);
   return GL_NO_ERROR;
 }
 
@@ -122,17 +122,19 @@ GLenum sample_surface(GLUnurbsObj* nurbs, const new_ctrl* ctrl, patch_steps* s_c
   return sample(nurbs, ctrl, s_counts, t_counts);
 }
 
-GLenum glu_do_sampling_2D(const GLUnurbsObj* nurbs, const new_ctrl* ctrl, segment_steps* counts) {
-  return count_segments(*ctrl, by_path_length(nurbs), *counts);
+GLenum glu_do_sampling_2D(GLUnurbsObj* nurbs, const GLfloat* points, GLint count, GLint order,
+                          GLint dim, segment_steps* counts) {
+  return count_segments(points, count, order, dim, by_path_length(nurbs), *counts);
 }
 
-GLenum glu_do_sampling_param_2D(const GLUnurbsObj* nurbs, const new_ctrl* ctrl,
-                                segment_steps* counts) {
-  return count_segments(*ctrl, by_parametric_error(nurbs), *counts);
+GLenum glu_do_sampling_param_2D(GLUnurbsObj* nurbs, const GLfloat* points, GLint count, GLint order,
+                                GLint dim, segment_steps* counts) {
+  return count_segments(points, count, order, dim, by_parametric_error(nurbs), *counts);
 }
 
-GLenum glu_do_sampling_u(const GLUnurbsObj* nurbs, const new_ctrl* ctrl, segment_steps* counts) {
-  return count_segments(*ctrl, by_domain_distance(nurbs), *counts);
+GLenum glu_do_sampling_u(GLUnurbsObj* nurbs, const GLfloat* points, GLint count, GLint order,
+                         GLint dim, segment_steps* counts) {
+  return count_segments(points, count, order, dim, by_domain_distance(nurbs), *counts);
 }
 
 GLenum glu_do_sampling_3D(GLUnurbsObj* nurbs, const new_ctrl* ctrl, patch_steps* s_counts,

@@ -13,21 +13,22 @@ struct edge_counts {
 using segment_steps = glu::owned<GLint[]>;
 using patch_steps = glu::owned<edge_counts[]>;
 
-// By the renderer's sampling method. No error, or GLU_ERROR after one report.
-VELKUTIL_EXPORT GLenum glu_do_sampling_crv(GLUnurbsObj* nurbs, const new_ctrl* ctrl,
-                                           segment_steps* counts);
-GLenum sample_surface(GLUnurbsObj* nurbs, const new_ctrl* ctrl, patch_steps* s_counts,
-                      patch_steps* t_counts);
+// The steps for `count` Bezier points of `dim` floats, `order` to a segment.
+using curve_sampler = GLenum(GLUnurbsObj* nurbs, const GLfloat* points, GLint count, GLint order,
+                             GLint dim, segment_steps* counts);
 
-// A curve by path length, parametric error and domain distance. No error or GLU_OUT_OF_MEMORY.
-using curve_sampler = GLenum(const GLUnurbsObj* nurbs, const new_ctrl* ctrl, segment_steps* counts);
+// By the renderer's sampling method. No error, or GLU_ERROR after one report.
+VELKUTIL_EXPORT curve_sampler glu_do_sampling_crv;
+
+// By path length, parametric error and domain distance. No error or GLU_OUT_OF_MEMORY.
 VELKUTIL_EXPORT curve_sampler glu_do_sampling_2D;
 VELKUTIL_EXPORT curve_sampler glu_do_sampling_param_2D;
 VELKUTIL_EXPORT curve_sampler glu_do_sampling_u;
 
-// A surface likewise. No error, or GLU_ERROR after one report.
+// The same four for a surface. Each gives no error, or GLU_ERROR after one report.
 using surface_sampler = GLenum(GLUnurbsObj* nurbs, const new_ctrl* ctrl, patch_steps* s_counts,
                                patch_steps* t_counts);
+surface_sampler sample_surface;
 VELKUTIL_EXPORT surface_sampler glu_do_sampling_3D;
 VELKUTIL_EXPORT surface_sampler glu_do_sampling_param_3D;
 VELKUTIL_EXPORT surface_sampler glu_do_sampling_uv;

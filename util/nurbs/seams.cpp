@@ -1,16 +1,12 @@
 #include "util/nurbs/seams.h"
 
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "util/nurbs/renderer.h"
 
 namespace {
-
-// Strips and corners both come by their edge points this way, so that they meet exactly.
-GLfloat fraction(GLint step, GLint steps) {
-  return static_cast<GLfloat>(step) / static_cast<GLfloat>(steps);
-}
 
 // A point of the evaluator's grid, or one between its lines.
 struct seam_point {
@@ -33,10 +29,15 @@ void issue(std::initializer_list<seam_point> points) {
 
 // ---- Strips ----
 
+// Points start to end on line `index` of a lattice.
+struct strip_side {
+  GLint start, end, index;
+};
+
 struct strip {
   nurbs_direction along;
-  seam_side top, bottom;
-  GLint domain;
+  strip_side top, bottom;
+  GLfloat domain;
 
   GLint direction() const { return top.end >= top.start ? 1 : -1; }
 
@@ -45,7 +46,7 @@ struct strip {
   }
 
   seam_point bottom_point(GLint k) const {
-    const GLfloat position = fraction(k, domain), line = fraction(bottom.index, domain);
+    const GLfloat position = GLfloat(k) / domain, line = GLfloat(bottom.index) / domain;
     return along == ALONG_S ? edge_point(position, line) : edge_point(line, position);
   }
 };
@@ -115,50 +116,67 @@ void draw_corner(GLenum mode, const std::array<seam_point, 4>& piece,
 
 }  // namespace
 
-void tesselate_strip_s_fill(seam_side top, seam_side bottom, GLint domain) {
-  fill_strip({ALONG_S, top, bottom, domain});
+void tesselate_strip_s_fill(GLint top_start, GLint top_end, GLint top_index, GLint bottom_start,
+                            GLint bottom_end, GLint bottom_index, GLfloat domain) {
+  fill_strip(
+      {ALONG_S, {top_start, top_end, top_index}, {bottom_start, bottom_end, bottom_index}, domain});
 }
 
-void tesselate_strip_s_line(seam_side top, seam_side bottom, GLint domain) {
-  outline_strip({ALONG_S, top, bottom, domain});
+void tesselate_strip_s_line(GLint top_start, GLint top_end, GLint top_index, GLint bottom_start,
+                            GLint bottom_end, GLint bottom_index, GLfloat domain) {
+  outline_strip(
+      {ALONG_S, {top_start, top_end, top_index}, {bottom_start, bottom_end, bottom_index}, domain});
 }
 
-void tesselate_strip_s(GLenum mode, seam_side top, seam_side bottom, GLint domain) {
-  (mode == GL_FILL ? tesselate_strip_s_fill : tesselate_strip_s_line)(top, bottom, domain);
+void tesselate_strip_s(GLenum mode, GLint top_start, GLint top_end, GLint top_index,
+                       GLint bottom_start, GLint bottom_end, GLint bottom_index, GLfloat domain) {
+  const auto draw = mode == GL_FILL ? tesselate_strip_s_fill : tesselate_strip_s_line;
+  draw(top_start, top_end, top_index, bottom_start, bottom_end, bottom_index, domain);
 }
 
-void tesselate_strip_t_fill(seam_side top, seam_side bottom, GLint domain) {
-  fill_strip({ALONG_T, top, bottom, domain});
+void tesselate_strip_t_fill(GLint top_start, GLint top_end, GLint top_index, GLint bottom_start,
+                            GLint bottom_end, GLint bottom_index, GLint domain) {
+  fill_strip({ALONG_T,
+              {top_start, top_end, top_index},
+              {bottom_start, bottom_end, bottom_index},
+              GLfloat(domain)});
 }
 
-void tesselate_strip_t_line(seam_side top, seam_side bottom, GLint domain) {
-  outline_strip({ALONG_T, top, bottom, domain});
+void tesselate_strip_t_line(GLint top_start, GLint top_end, GLint top_index, GLint bottom_start,
+                            GLint bottom_end, GLint bottom_index, GLint domain) {
+  outline_strip({ALONG_T,
+                 {top_start, top_end, top_index},
+                 {bottom_start, bottom_end, bottom_index},
+                 GLfloat(domain)});
 }
 
-void tesselate_strip_t(GLenum mode, seam_side top, seam_side bottom, GLint domain) {
-  (mode == GL_FILL ? tesselate_strip_t_fill : tesselate_strip_t_line)(top, bottom, domain);
+void tesselate_strip_t(GLenum mode, GLint top_start, GLint top_end, GLint top_index,
+                       GLint bottom_start, GLint bottom_end, GLint bottom_index, GLint domain) {
+  const auto draw = mode == GL_FILL ? tesselate_strip_t_fill : tesselate_strip_t_line;
+  draw(top_start, top_end, top_index, bottom_start, bottom_end, bottom_index, domain);
 }
 
-void tesselate_bottom_left_corner(GLenum mode, GLint i, GLint j, GLint u_steps, GLint v_steps) {
-  const GLfloat u = fraction(1, u_steps), v = fraction(1, v_steps);
-  draw_corner(mode, {grid_point(i, j), edge_point(u, 0), edge_point(0, 0), edge_point(0, v)},
+void tesselate_bottom_left_corner(GLenum mode, GLfloat du, GLfloat dv) {
+  draw_corner(mode, {grid_point(1, 1), edge_point(du, 0), edge_point(0, 0), edge_point(0, dv)},
               {AFTER, INNER, BEFORE});
 }
 
-void tesselate_bottom_right_corner(GLenum mode, GLint i, GLint j, GLint u_steps, GLint v_steps) {
-  const GLfloat u = fraction(1, u_steps), v = fraction(v_steps - 1, v_steps);
-  draw_corner(mode, {grid_point(i, j), edge_point(0, v), edge_point(0, 1), edge_point(u, 1)},
+// The far edges are at exactly 1, as in the strips and the grid: n times 1 / n may fall short.
+void tesselate_bottom_right_corner(GLenum mode, GLint j, GLint last_v, GLfloat du, GLfloat dv) {
+  const GLfloat v = dv * GLfloat(last_v);
+  draw_corner(mode, {grid_point(1, j), edge_point(0, v), edge_point(0, 1), edge_point(du, 1)},
               {INNER, BEFORE, AFTER});
 }
 
-void tesselate_top_left_corner(GLenum mode, GLint i, GLint j, GLint u_steps, GLint v_steps) {
-  const GLfloat u = fraction(u_steps - 1, u_steps), v = fraction(1, v_steps);
-  draw_corner(mode, {grid_point(i, j), edge_point(1, v), edge_point(1, 0), edge_point(u, 0)},
+void tesselate_top_left_corner(GLenum mode, GLint i, GLint last_u, GLfloat du, GLfloat dv) {
+  const GLfloat u = du * GLfloat(last_u);
+  draw_corner(mode, {grid_point(i, 1), edge_point(1, dv), edge_point(1, 0), edge_point(u, 0)},
               {INNER, AFTER, BEFORE});
 }
 
-void tesselate_top_right_corner(GLenum mode, GLint i, GLint j, GLint u_steps, GLint v_steps) {
-  const GLfloat u = fraction(u_steps - 1, u_steps), v = fraction(v_steps - 1, v_steps);
+void tesselate_top_right_corner(GLenum mode, GLint i, GLint j, GLint u_steps, GLint v_steps,
+                                GLfloat du, GLfloat dv) {
+  const GLfloat u = du * GLfloat(u_steps - 1), v = dv * GLfloat(v_steps - 1);
   draw_corner(mode, {grid_point(i, j), edge_point(u, 1), edge_point(1, 1), edge_point(1, v)},
               {INNER, AFTER, BEFORE});
 }

@@ -5,25 +5,31 @@
 
 #include "util/export.h"
 
-// Points start to end, in either order, on line `index` of a lattice.
-struct seam_side {
-  GLint start, end, index;
-};
+// A strip runs along u (s) or v (t). Its top is the points top_start to top_end, in either order,
+// of line top_index of the evaluator's grid. Its bottom lies on the edge, runs the same way, has no
+// more points, and is counted in a lattice of `domain` steps.
+template <class Domain>
+using seam_strip = void(GLint top_start, GLint top_end, GLint top_index, GLint bottom_start,
+                        GLint bottom_end, GLint bottom_index, Domain domain);
+VELKUTIL_EXPORT seam_strip<GLfloat> tesselate_strip_s_fill;
+VELKUTIL_EXPORT seam_strip<GLfloat> tesselate_strip_s_line;
+VELKUTIL_EXPORT seam_strip<GLint> tesselate_strip_t_fill;
+VELKUTIL_EXPORT seam_strip<GLint> tesselate_strip_t_line;
+VELKUTIL_EXPORT void tesselate_strip_s(GLenum mode, GLint top_start, GLint top_end, GLint top_index,
+                                       GLint bottom_start, GLint bottom_end, GLint bottom_index,
+                                       GLfloat domain);
+VELKUTIL_EXPORT void tesselate_strip_t(GLenum mode, GLint top_start, GLint top_end, GLint top_index,
+                                       GLint bottom_start, GLint bottom_end, GLint bottom_index,
+                                       GLint domain);
 
-// `top` lies on the evaluator's grid. `bottom` lies on the edge, whose lattice has `domain` steps,
-// runs the same way and has no more points. An s strip runs along u, a t strip along v.
-using seam_strip = void(seam_side top, seam_side bottom, GLint domain);
-VELKUTIL_EXPORT seam_strip tesselate_strip_s_fill;
-VELKUTIL_EXPORT seam_strip tesselate_strip_s_line;
-VELKUTIL_EXPORT seam_strip tesselate_strip_t_fill;
-VELKUTIL_EXPORT seam_strip tesselate_strip_t_line;
-VELKUTIL_EXPORT void tesselate_strip_s(GLenum mode, seam_side top, seam_side bottom, GLint domain);
-VELKUTIL_EXPORT void tesselate_strip_t(GLenum mode, seam_side top, seam_side bottom, GLint domain);
-
-// The quadrilateral between two strips, from grid point (i, j) to the corner. The edges that meet
-// there have `u_steps` and `v_steps`. The names see u as upward and v as rightward.
-using seam_corner = void(GLenum mode, GLint i, GLint j, GLint u_steps, GLint v_steps);
-VELKUTIL_EXPORT seam_corner tesselate_bottom_left_corner;
-VELKUTIL_EXPORT seam_corner tesselate_bottom_right_corner;
-VELKUTIL_EXPORT seam_corner tesselate_top_left_corner;
-VELKUTIL_EXPORT seam_corner tesselate_top_right_corner;
+// The quadrilateral between two strips, from the grid point nearest to a corner, in column i and
+// row j, to the corner itself. The two edges that meet there have steps of length du and dv, and
+// `u_steps` and `v_steps` of them; the last one starts at `last_u` or `last_v`. The names see u as
+// upward and v as rightward.
+VELKUTIL_EXPORT void tesselate_bottom_left_corner(GLenum mode, GLfloat du, GLfloat dv);
+VELKUTIL_EXPORT void tesselate_bottom_right_corner(GLenum mode, GLint j, GLint last_v, GLfloat du,
+                                                   GLfloat dv);
+VELKUTIL_EXPORT void tesselate_top_left_corner(GLenum mode, GLint i, GLint last_u, GLfloat du,
+                                               GLfloat dv);
+VELKUTIL_EXPORT void tesselate_top_right_corner(GLenum mode, GLint i, GLint j, GLint u_steps,
+                                                GLint v_steps, GLfloat du, GLfloat dv);
