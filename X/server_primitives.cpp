@@ -27,7 +27,7 @@ XPoint polygon_corner(const gl_context* ctx, GLuint vertex) {
 }
 
 bool are_drawable(const gl_context* ctx, auto... vertices) {
-  return (fits_fixed_point(ctx->VB->WinCoord[vertices]) && ...);
+  return fit_fixed_point(window_position(*ctx->VB, vertices)...);
 }
 
 unsigned long pixel_of(const gl_context* ctx, GLuint vertex) {

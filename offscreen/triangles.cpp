@@ -5,6 +5,7 @@
 #include "offscreen/whole_pixels.h"
 #include "raster/choice.h"
 #include "raster/scan_triangle.h"
+#include "velk/wide_loops.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void osvelk_smooth_z_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, 
   const osvelk_context& os = offscreen(ctx);
   // Read once: as far as the compiler knows, any stored byte may have changed the records.
   GLushort* const depths = ctx->Buffer->DepthBuffer.get();
-  const GLint width = ctx->Buffer->Width;
+  const std::ptrdiff_t width = ctx->Buffer->Width;
   const auto draw_row = [&os, depths, width](triangle_row row, depth_ramp z, color_ramp color) {
     const auto pixels = whole_pixel_row(os, row.y) + row.x;
     shade_words_less(row.n, z, depths + (row.y * width + row.x), color, pixels);
@@ -47,10 +48,10 @@ gl_triangle_func osvelk_get_triangle_func(gl_context* ctx) {
       ctx->Texture.Enabled || !only_depth_less(ctx)) {
     return nullptr;
   }
-  if (ctx->Light.ShadeModel != GL_SMOOTH) return osvelk_flat_z_triangle;
+  if (ctx->Light.ShadeModel != GL_SMOOTH) return widest_form<osvelk_flat_z_triangle>();
   switch (offscreen(ctx).format.name) {
-    case OSVELK_ORDER_ARGB: return osvelk_smooth_z_triangle<A, R, G, B>;
-    case OSVELK_ORDER_BGRA: return osvelk_smooth_z_triangle<B, G, R, A>;
-    default: return osvelk_smooth_z_triangle<R, G, B, A>;
+    case OSVELK_ORDER_ARGB: return widest_form<osvelk_smooth_z_triangle<A, R, G, B>>();
+    case OSVELK_ORDER_BGRA: return widest_form<osvelk_smooth_z_triangle<B, G, R, A>>();
+    default: return widest_form<osvelk_smooth_z_triangle<R, G, B, A>>();
   }
 }

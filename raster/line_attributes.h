@@ -4,10 +4,12 @@
 #include "raster/fragments.h"
 #include "raster/step_line.h"
 
-// The steps round toward zero, so that no value passes that of the line's second vertex.
+// The steps round toward zero, so that no value passes that of the line's second vertex. The
+// dividends have 20 bits, few enough for a float quotient to truncate as an integer one does.
 inline color_ramp line_colors(const vertex_buffer& vertices, GLuint va, GLuint vb, GLint steps) {
   const int4 start = widen_bytes(vertices.Color[va]) << FIXED_SHIFT;
-  return {start, ((widen_bytes(vertices.Color[vb]) << FIXED_SHIFT) - start) / steps};
+  const int4 end = widen_bytes(vertices.Color[vb]) << FIXED_SHIFT;
+  return {start, truncated(to_float(end - start) / GLfloat(steps))};
 }
 
 template <int FractionBits>

@@ -21,7 +21,7 @@ point_extent fixed_size(const gl_context* ctx, GLuint) {
 GLfloat point_attenuation(const gl_context* ctx, const GLfloat eye[4]) {
   const GLfloat* k = ctx->Point.Params;
   const GLfloat distance = std::sqrt(eye[0] * eye[0] + eye[1] * eye[1] + eye[2] * eye[2]);
-  return 1 / (k[0] + k[1] * distance + k[2] * distance * distance);
+  return 1 / (k[0] + k[1] * distance + k[2] * (distance * distance));
 }
 
 point_extent attenuated_size(const gl_context* ctx, GLuint v) {
@@ -44,7 +44,7 @@ pixel_box bounded(const gl_context* ctx, pixel_box box, GLfloat size) {
 // ---- Shapes ----
 
 bool is_visible(const vertex_buffer& vertices, GLuint v) {
-  return !vertices.ClipCode[v] && fits_fixed_point(vertices.WinCoord[v]);
+  return !vertices.ClipCode[v] && fit_fixed_point(window_position(vertices, v));
 }
 
 template <bool Textured>

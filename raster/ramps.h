@@ -10,12 +10,22 @@
 // The limit keeps the difference of two window coordinates within fixed point.
 inline constexpr GLfloat WINDOW_COORD_LIMIT = 500000;
 
-// The rasterizers store without a test per pixel, so they do not take clipping on trust: they drop
-// a primitive with a vertex that fails this test, and cut the others to the framebuffer.
-inline bool fits_fixed_point(const GLfloat window[3]) {
-  return std::all_of(window, window + 3,
-                     [](GLfloat c) { return std::fabs(c) < WINDOW_COORD_LIMIT; });
+// x, y, y, z: two loads that stay within the vertex.
+inline float4 window_position(const vertex_buffer& vertices, GLuint v) {
+  using halves = GLdouble __attribute__((vector_size(16)));
+  const GLfloat* window = vertices.WinCoord[v];
+  return float4(halves{load<GLdouble>(window), load<GLdouble>(window + 1)});
 }
+
+// The rasterizers store without a test per pixel, so they do not take clipping on trust: they drop
+// a primitive whose positions fail this test, and cut the others to the framebuffer.
+inline bool fit_fixed_point(std::same_as<float4> auto... positions) {
+  constexpr auto LIMIT_BITS = std::bit_cast<int32_t>(WINDOW_COORD_LIMIT);  // a NaN lies above
+  return !any_negative((((int4(positions) & INT32_MAX) >= LIMIT_BITS) | ...));
+}
+
+// Toward zero, for numbers that are known to fit.
+inline int4 truncated(float4 v) { return __builtin_convertvector(v, int4); }
 
 // In fixed point. The start is wide so that a large polygon offset cannot wrap.
 struct depth_ramp {

@@ -51,7 +51,12 @@ class edge_walker {
   GLint column() const { return fixed_to_int(x_); }
   // From row to row the column changes by this much, or by one more.
   GLint short_pixels() const { return fixed_to_int(wrapping_sub(step_, 1)); }
-  void next_row() { x_ = wrapping_add(x_, step_); }
+  // Returns whether it was one more.
+  bool next_row() {
+    const bool long_step = (x_ & FIXED_FRAC_MASK) >= (wrapping_sub(0, step_) & FIXED_FRAC_MASK);
+    x_ = wrapping_add(x_, step_);
+    return long_step;
+  }
 
  private:
   GLfixed x_ = 0, step_ = 0;
@@ -74,18 +79,17 @@ template <class DrawRow, class... Planes>
 [[gnu::always_inline]] inline void scan_triangle(const triangle& t, DrawRow draw_row,
                                                  Planes... planes) {
   const triangle_edges& edges = t.edges;
-  const GLint safe_width = std::min(t.ctx->Buffer->Width, MAX_WIDTH);
   GLint y = fixed_to_int(edges.StartY[LONG_EDGE]);
   const GLint end = std::min(y + edges.Rows[LONG_EDGE], t.ctx->Buffer->Height);
   const GLint middle_row = y + edges.Rows[LOWER_EDGE];
+  // A row between column 0 and this one needs no cutting.
+  const GLint safe_width = y < 0 ? 0 : std::min(t.ctx->Buffer->Width, MAX_WIDTH);
 
   edge_walker left, right;
-  GLint short_pixels;
   const auto start_left = [&](triangle_edge edge) __attribute__((always_inline)) {
     left = edge_walker(t, edge);
-    short_pixels = left.short_pixels();
-    (planes.start_edge(
-         {edge == UPPER_EDGE, edges.AdjustX[edge], edges.AdjustY[edge], GLfloat(short_pixels)}),
+    (planes.start_edge({edge == UPPER_EDGE, edges.AdjustX[edge], edges.AdjustY[edge],
+                        GLfloat(left.short_pixels())}),
      ...);
   };
 
@@ -102,17 +106,17 @@ template <class DrawRow, class... Planes>
       }
     }
     const GLint first = left.column(), beyond = right.column();
-    if (const triangle_row row{first, y, beyond - first}; row.n > 0) {
-      if ((first | y) >= 0 && beyond <= safe_width) [[likely]] {
+    if (first < beyond) {
+      const triangle_row row{first, y, beyond - first};
+      if (first >= 0 && beyond <= safe_width) [[likely]] {
         draw_row(row, planes.row(row.n, 0)...);
       } else if (const triangle_row cut = cut_row(*t.ctx->Buffer, row); cut.n > 0) {
         draw_cut_row(draw_row, cut, planes.row(row.n, cut.x - first)...);
       }
     }
 
-    left.next_row();
     right.next_row();
-    [[maybe_unused]] const bool long_step = left.column() - first != short_pixels;
+    [[maybe_unused]] const bool long_step = left.next_row();
     (planes.next_row(long_step), ...);
   }
 }

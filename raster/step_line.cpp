@@ -1,8 +1,5 @@
 #include "raster/step_line.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace {
 
 // Clipping puts an end exactly on the far edge, which is one past the last pixel. False when the
@@ -30,26 +27,10 @@ bool contains(const gl_framebuffer& buffer, GLint x, GLint y) {
 
 }  // namespace
 
-line_stepper::line_stepper(GLint x0, GLint y0, GLint x1, GLint y1) : x_(x0), y_(y0) {
-  const GLint dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-  (dx > dy ? major_x_ : minor_x_) = x1 < x0 ? -1 : 1;
-  (dx > dy ? minor_y_ : major_y_) = y1 < y0 ? -1 : 1;
-  steps_ = std::max(dx, dy);
-  error_straight_ = 2 * std::min(dx, dy);
-  error_ = error_straight_ - steps_;
-  error_diagonal_ = error_ - steps_;
-}
-
-line_stepper line_between(const vertex_buffer& vertices, GLuint va, GLuint vb) {
-  const GLfloat *a = vertices.WinCoord[va], *b = vertices.WinCoord[vb];
-  if (!fits_fixed_point(a) || !fits_fixed_point(b)) return {};
-  return {to_int(a[0]), to_int(a[1]), to_int(b[0]), to_int(b[1])};
-}
-
 direct_line direct_line_between(const gl_context* ctx, GLuint va, GLuint vb) {
   const gl_framebuffer& buffer = *ctx->Buffer;
-  const GLfloat *a = ctx->VB->WinCoord[va], *b = ctx->VB->WinCoord[vb];
-  if (!fits_fixed_point(a) || !fits_fixed_point(b)) return {};
+  const float4 a = window_position(*ctx->VB, va), b = window_position(*ctx->VB, vb);
+  if (!fit_fixed_point(a, b)) return {};
 
   GLint x0 = to_int(a[0]), y0 = to_int(a[1]), x1 = to_int(b[0]), y1 = to_int(b[1]);
   if (!move_off_far_edge(x0, x1, buffer.Width) || !move_off_far_edge(y0, y1, buffer.Height)) {

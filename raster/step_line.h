@@ -7,6 +7,9 @@
 //       [&](GLint x, GLint y) { *address_of(x, y) = pixel; });
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "raster/ramps.h"
 #include "velk/context.h"
 
@@ -14,7 +17,22 @@ class line_stepper {
  public:
   // No steps.
   line_stepper() = default;
-  line_stepper(GLint x0, GLint y0, GLint x1, GLint y1);
+
+  line_stepper(GLint x0, GLint y0, GLint x1, GLint y1) : x_(x0), y_(y0) {
+    const GLint dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const GLint toward_x = x1 < x0 ? -1 : 1, toward_y = y1 < y0 ? -1 : 1;
+    if (dx > dy) {
+      major_x_ = toward_x;
+      minor_y_ = toward_y;
+    } else {
+      major_y_ = toward_y;
+      minor_x_ = toward_x;
+    }
+    steps_ = std::max(dx, dy);
+    error_straight_ = 2 * std::min(dx, dy);
+    error_ = error_straight_ - steps_;
+    error_diagonal_ = error_ - steps_;
+  }
 
   GLint x() const { return x_; }
   GLint y() const { return y_; }
@@ -40,7 +58,11 @@ class line_stepper {
 };
 
 // Between two slots of the vertex buffer. No steps when an end does not fit fixed point.
-line_stepper line_between(const vertex_buffer& vertices, GLuint va, GLuint vb);
+inline line_stepper line_between(const vertex_buffer& vertices, GLuint va, GLuint vb) {
+  const float4 a = window_position(vertices, va), b = window_position(vertices, vb);
+  if (!fit_fixed_point(a, b)) return {};
+  return {to_int(a[0]), to_int(a[1]), to_int(b[0]), to_int(b[1])};
+}
 
 // For a line that has steps. Lines take no polygon offset.
 inline depth_ramp line_depths(const vertex_buffer& vertices, GLuint va, GLuint vb, GLint steps) {

@@ -10,6 +10,10 @@
 #include <limits>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
 // NaN gives `low`.
 template <class T>
 constexpr T clamp_to(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
@@ -31,7 +35,19 @@ constexpr Int truncate_to(F value) {
   return value > 0 ? limits::max() : value < 0 ? limits::min() : 0;
 }
 
-constexpr GLint to_int(std::floating_point auto value) { return truncate_to<GLint>(value); }
+constexpr GLint to_int(GLdouble value) { return truncate_to<GLint>(value); }
+
+constexpr GLint to_int(GLfloat value) {
+#ifdef __SSE2__
+  // The instruction answers INT32_MIN for all that does not fit, which spares two comparisons.
+  if (!std::is_constant_evaluated()) {
+    if (const GLint truncated = _mm_cvttss_si32(_mm_set_ss(value)); truncated != INT32_MIN)
+        [[likely]]
+      return truncated;
+  }
+#endif
+  return truncate_to<GLint>(value);
+}
 
 // For loops that must stay free of branches. These saturate at this limit either way, which leaves
 // room to add to the result. NaN counts as the lowest value.

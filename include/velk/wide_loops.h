@@ -98,6 +98,23 @@ void with_wide_registers([[maybe_unused]] std::size_t n, Loop loop) {
   loop();
 }
 
+#ifdef __x86_64__
+template <auto Function, class... Arguments>
+VELK_AVX2 __attribute__((flatten)) void compiled_for_eight_lanes(Arguments... arguments) {
+  Function(arguments...);
+}
+#endif
+
+// For a slot of the driver table: the function or, if the wide registers are in use, a copy that is
+// compiled for them. Code on four channels gains from their instructions too.
+template <auto Function>
+decltype(Function) widest_form() {
+#ifdef __x86_64__
+  if (gl_lane_count == 8) return compiled_for_eight_lanes<Function>;
+#endif
+  return Function;
+}
+
 // ---- Memory, at any alignment ----
 
 template <class Vector>
