@@ -19,8 +19,8 @@ owned_image make_back_image(const xvelk_buffer& buffer) {
 Pixmap make_back_pixmap(const xvelk_buffer& buffer) {
   // The server, too, can run out of memory.
   const x_error_trap trap(buffer.display);
-  const Pixmap pixmap = XCreatePixmap(buffer.display, buffer.front_drawable, buffer.width,
-                                      buffer.height, buffer.xv_visual->visinfo.depth);
+  const Pixmap pixmap = XCreatePixmap(buffer.display, buffer.root, buffer.width, buffer.height,
+                                      buffer.xv_visual->visinfo.depth);
   XSync(buffer.display, False);
   return trap.caught() ? None : pixmap;
 }
@@ -70,8 +70,6 @@ void XVelkCopySubBuffer(XVelkBuffer buffer, GLint x, GLint y, GLint width, GLint
   const GLint left = cut(x, buffer->width), right = cut(int64_t{x} + width, buffer->width);
   const GLint low = cut(y, buffer->height), high = cut(int64_t{y} + height, buffer->height);
 
-  // Another client can destroy the window at any moment.
-  const x_error_trap trap(buffer->display);
   if (left < right && low < high)
     copy_to_front(*buffer, left, buffer->height - high, right - left, high - low);
   XSync(buffer->display, False);

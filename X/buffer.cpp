@@ -16,6 +16,7 @@ namespace {
 record_list<xvelk_buffer> buffers;
 
 struct drawable_geometry {
+  Window root;
   GLint width, height, depth;
 };
 
@@ -26,7 +27,7 @@ std::optional<drawable_geometry> query_geometry(Display* display, Drawable drawa
   unsigned width, height, border, depth;
   const x_error_trap trap(display);
   if (!XGetGeometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth)) return {};
-  return drawable_geometry{GLint(width), GLint(height), GLint(depth)};
+  return drawable_geometry{root, GLint(width), GLint(height), GLint(depth)};
 }
 
 std::optional<XWindowAttributes> query_window(Display* display, Window window) {
@@ -34,6 +35,10 @@ std::optional<XWindowAttributes> query_window(Display* display, Window window) {
   const x_error_trap trap(display);
   if (!XGetWindowAttributes(display, window, &attributes)) return {};
   return attributes;
+}
+
+bool window_still_exists(Display* display, Window window) {
+  return query_window(display, window).has_value();
 }
 
 // For a buffer that is not in the list.
@@ -72,15 +77,16 @@ void free_xvelk_buffer(xvelk_buffer* buffer) {
   return true;
 }
 
-xvelk_buffer* new_xvelk_buffer(xvelk_visual& visual, Drawable drawable, GLint width, GLint height,
-                               Colormap colormap) {
+xvelk_buffer* new_xvelk_buffer(xvelk_visual& visual, Drawable drawable,
+                               const drawable_geometry& geometry, Colormap colormap) {
   xvelk_buffer* buffer = make_record<xvelk_buffer>().release();
   if (!buffer) return nullptr;
   buffer->xv_visual = &visual;
   buffer->display = visual.display;
   buffer->front_drawable = drawable;
-  buffer->width = width;
-  buffer->height = height;
+  buffer->root = geometry.root;
+  buffer->width = geometry.width;
+  buffer->height = geometry.height;
   buffer->colormap = colormap;
   if (!equip_buffer(*buffer)) {
     free_xvelk_buffer(buffer);
@@ -105,27 +111,31 @@ XVelkBuffer XVelkCreateWindowBuffer(XVelkVisual visual, Window window) {
   Colormap colormap = attributes->colormap;
   if (colormap == None) {
     if (gl_debugging()) std::fprintf(stderr, "Window %ld has no colormap!\n", long(window));
-    colormap = XCreateColormap(visual->display, window, attributes->visual, AllocNone);
+    colormap = XCreateColormap(visual->display, attributes->root, attributes->visual, AllocNone);
   }
-  return new_xvelk_buffer(*visual, window, attributes->width, attributes->height, colormap);
+  return new_xvelk_buffer(
+      *visual, window, {attributes->root, attributes->width, attributes->height, attributes->depth},
+      colormap);
 }
 
 XVelkBuffer XVelkCreatePixmapBuffer(XVelkVisual visual, Pixmap pixmap, Colormap colormap) {
   if (!visual || !visual->display) return nullptr;
   const auto geometry = query_geometry(visual->display, pixmap);
   if (!geometry || geometry->depth != visual->visinfo.depth) return nullptr;
-  xvelk_buffer* buffer =
-      new_xvelk_buffer(*visual, pixmap, geometry->width, geometry->height, colormap);
+  xvelk_buffer* buffer = new_xvelk_buffer(*visual, pixmap, *geometry, colormap);
   if (buffer) buffer->is_pixmap = true;
   return buffer;
 }
 
 void XVelkDestroyBuffer(XVelkBuffer buffer) {
   if (!buffer) return;
-  if (!buffers.remove(buffer)) {
+  if (!buffers.find([&](const xvelk_buffer& listed) { return &listed == buffer; })) {
     gl_problem(nullptr, "free_xvelk_buffer() - buffer not found\n");
     return;
   }
+  // Errors from drawing into a vanished drawable are dropped only while it has a buffer.
+  XSync(buffer->display, False);
+  buffers.remove(buffer);
   unbind_buffer(*buffer);
   free_xvelk_buffer(buffer);
 }
@@ -138,7 +148,7 @@ XVelkBuffer XVelkFindBuffer(Display* display, Drawable drawable) {
 
 void XVelkGarbageCollect() {
   buffers.for_each([](xvelk_buffer& buffer) {
-    if (!buffer.is_pixmap && !query_window(buffer.display, buffer.front_drawable))
+    if (!buffer.is_pixmap && !window_still_exists(buffer.display, buffer.front_drawable))
       XVelkDestroyBuffer(&buffer);
   });
 }

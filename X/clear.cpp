@@ -42,13 +42,18 @@ void paint(XImage& image, const area& box, auto pixel_at) {
   });
 }
 
-void clear_image(XImage& image, const area& box, uint32_t pixel) {
+void clear_ximage(XImage& image, const area& box, uint32_t pixel) {
   switch (image.bits_per_pixel) {
     case 8: return fill_units<uint8_t>(image, box, pixel);
     case 16: return fill_units<uint16_t>(image, box, pixel);
     case 32: return fill_units<uint32_t>(image, box, pixel);
     default: return paint<0>(image, box, [&](GLint, GLint) { return pixel; });
   }
+}
+
+void clear_pixmap(const xvelk_buffer& buffer, const area& box) {
+  XFillRectangle(buffer.display, buffer.draw_target, buffer.clear_gc, box.x, box.top, box.width,
+                 box.height);
 }
 
 // The pattern's rows alternate by X row in a whole clear, and by GL row in a scissored one.
@@ -73,8 +78,8 @@ void send_hpcr_pattern(const xvelk_context& context) {
   xvelk_buffer& buffer = *context.xv_buffer;
   XImage* image = buffer.row_image.get();
   if (!buffer.hpcr_clear_pixmap)
-    buffer.hpcr_clear_pixmap = XCreatePixmap(buffer.display, buffer.front_drawable, PATTERN_WIDTH,
-                                             PATTERN_HEIGHT, image->depth);
+    buffer.hpcr_clear_pixmap =
+        XCreatePixmap(buffer.display, buffer.root, PATTERN_WIDTH, PATTERN_HEIGHT, image->depth);
   for (int row = 0; row < PATTERN_HEIGHT; ++row) {
     for (int x = 0; x < PATTERN_WIDTH; ++x)
       XPutPixel(image, x, 0, context.hpcr_clear_pattern[row][x]);
@@ -119,12 +124,11 @@ GLbitfield xvelk_clear(gl_context* ctx, GLbitfield mask, GLboolean all, GLint x,
 
   if (box.width > 0 && box.height > 0) {
     if (!draws_into_image(buffer))
-      XFillRectangle(buffer.display, buffer.draw_target, buffer.clear_gc, box.x, box.top, box.width,
-                     box.height);
+      clear_pixmap(buffer, box);
     else if (context.xv_visual->hpcr_clear_enabled)
       clear_hpcr_ximage(context, box, all);
     else
-      clear_image(*buffer.back_image, box, context.clear_pixel);
+      clear_ximage(*buffer.back_image, box, context.clear_pixel);
   }
   return mask & ~GL_COLOR_BUFFER_BIT;
 }

@@ -42,11 +42,6 @@ void set_formats(xvelk_visual& visual, xvelk_pixel_format dithered, xvelk_pixel_
   visual.undithered_pf = undithered;
 }
 
-// The tables take fields of 1 to 8 bits.
-bool fits_tables(unsigned long mask) {
-  return mask != 0 && mask <= UINT32_MAX && mask >> std::countr_zero(mask) <= 255;
-}
-
 void setup_channel(xvelk_channel& channel, uint32_t mask, GLfloat gamma) {
   channel.mask = mask;
   channel.shift = std::countr_zero(mask);
@@ -127,16 +122,22 @@ GLuint apply_gamma(GLfloat gamma, GLuint value, GLuint max) {
   return truncate_to<GLuint>(std::pow(static_cast<double>(value) / max, 1.0 / gamma) * max);
 }
 
+bool channels_fit_tables(const XVisualInfo& info) {
+  return std::ranges::all_of(masks_of(info), [](unsigned long mask) {
+    return mask != 0 && mask <= UINT32_MAX && mask >> std::countr_zero(mask) <= 255;
+  });
+}
+
 bool offers_color_recovery(Display* display) {
   return XInternAtom(display, "_HP_RGB_SMOOTH_MAP_LIST", True) != None;
 }
 
 bool choose_pixel_formats(xvelk_visual& visual, bool rgb) {
   const XVisualInfo& info = visual.visinfo;
-  const bool palette_depth = info.depth >= 4 && info.depth <= 16;
+  const bool palette_depth = info.depth >= MIN_PALETTE_DEPTH && info.depth <= MAX_PALETTE_DEPTH;
   if (!rgb) {
     set_formats(visual, PIXFMT_INDEX, PIXFMT_INDEX);
-  } else if (is_true_color(info) && std::ranges::all_of(masks_of(info), fits_tables)) {
+  } else if (is_true_color(info.c_class) && channels_fit_tables(info)) {
     setup_true_color(visual);
   } else if (info.c_class == StaticGray && info.depth == 1) {
     setup_one_bit(visual);

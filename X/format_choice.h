@@ -3,11 +3,17 @@
 
 #include "X/records.h"
 
+// RGBA mode on a colormap visual needs one of these depths.
+inline constexpr int MIN_PALETTE_DEPTH = 4, MAX_PALETTE_DEPTH = 16;
+
 // Reads VELK_GAMMA.
 void choose_gammas(xvelk_visual& visual);
 
 // `value` and the result run from 0 to `max`.
 GLuint apply_gamma(GLfloat gamma, GLuint value, GLuint max);
+
+// RGBA mode in true colour needs fields of 1 to 8 bits.
+bool channels_fit_tables(const XVisualInfo& info);
 
 // Whether the server smooths the dither of its 8-bit TrueColor visuals.
 bool offers_color_recovery(Display* display);

@@ -32,7 +32,7 @@ bool server_draws_everything(const gl_context* ctx) {
 
 // Planes are channels only in true colour, and the alpha plane is not in the server.
 bool server_can_mask_colors(const gl_context* ctx, bool writes_alpha) {
-  return server_draws_everything(ctx) && is_true_color(x_context(ctx).xv_visual->visinfo) &&
+  return server_draws_everything(ctx) && is_true_color(x_context(ctx).xv_visual->visinfo.c_class) &&
          (writes_alpha || !ctx->Visual->SWFrontAlpha);
 }
 
@@ -58,7 +58,7 @@ bool server_can_apply_logic_op(const gl_context* ctx) {
   XInitImage(&image);
 
   Display* display = buffer.display;
-  const Pixmap bitmap = XCreatePixmap(display, buffer.draw_target, STIPPLE_SIZE, STIPPLE_SIZE, 1);
+  const Pixmap bitmap = XCreatePixmap(display, buffer.root, STIPPLE_SIZE, STIPPLE_SIZE, 1);
   const GC gc = XCreateGC(display, bitmap, 0, nullptr);
   if (gc) {
     XPutImage(display, bitmap, gc, &image, 0, 0, 0, 0, STIPPLE_SIZE, STIPPLE_SIZE);
@@ -77,7 +77,8 @@ bool make_graphics_contexts(xvelk_buffer& buffer) {
   XGCValues values{};
   values.graphics_exposures = False;
   for (const auto gc : ALL_GCS) {
-    buffer.*gc = XCreateGC(buffer.display, buffer.front_drawable, GCGraphicsExposures, &values);
+    buffer.*gc = make_gc(buffer.display, buffer.root, buffer.xv_visual->visinfo.depth,
+                         GCGraphicsExposures, values);
     if (!(buffer.*gc)) return false;
   }
   XSetFillStyle(buffer.display, buffer.stipple_gc, FillStippled);

@@ -31,10 +31,8 @@ GLboolean set_buffer(gl_context* ctx, GLenum side) {
   const bool drew_into_image = draws_into_image(buffer);
   select_side(buffer, side == GL_BACK);
   // A window and a pixmap are served by the same functions; an image needs others.
-  if (draws_into_image(buffer) != drew_into_image) {
-    ctx->NewState |= NEW_RASTEROPS;
-    gl_update_state(ctx);
-  }
+  if (draws_into_image(buffer) != drew_into_image) ctx->NewState |= NEW_RASTEROPS;
+  gl_validate_state(ctx);
   return GL_TRUE;
 }
 

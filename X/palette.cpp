@@ -126,7 +126,10 @@ bool setup_palette(xvelk_buffer& buffer, const xvelk_buffer* sharer) {
   const auto cells = make_array<XColor>(size);
   if (!cells) return false;
   color_allocator allocator(buffer, {cells.get(), size});
+  // The colormap of another client's window vanishes with that client. A full one raises no error.
+  const x_error_trap trap(buffer.display);
   (gray ? setup_gray_colormap : setup_color_cube)(buffer, allocator);
+  if (trap.caught()) return false;
   allocator.report();
   buffer.palette.filled = true;
   return true;

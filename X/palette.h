@@ -4,7 +4,7 @@
 #include "X/records.h"
 
 // Fills the buffer's palette, if its visual needs one. `sharer` is another buffer on the colormap,
-// or null. False without a colormap, or when memory runs out.
+// or null. False without a live colormap, or when memory runs out.
 [[nodiscard]] bool setup_palette(xvelk_buffer& buffer, const xvelk_buffer* sharer);
 
 // Gives the colours back. Only for the last buffer on the colormap.

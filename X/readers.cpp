@@ -56,10 +56,17 @@ void read_color_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLubyte rgba[]
                                        : "Problem in DD.read_color_span (2)");
 }
 
+// 0 when it is not on the screen.
+GLuint read_pixel(gl_context* ctx, GLint x, GLint y) {
+  GLuint pixel;
+  read_index_span(ctx, 1, x, y, &pixel);
+  return pixel;
+}
+
 void read_index_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[], GLuint index[],
                        const GLubyte mask[]) {
   for (GLuint i = 0; i < n; ++i)
-    if (mask[i]) read_index_span(ctx, 1, x[i], y[i], &index[i]);
+    if (mask[i]) index[i] = read_pixel(ctx, x[i], y[i]);
 }
 
 void read_color_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
@@ -78,11 +85,7 @@ void read_color_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y
         convert([&](GLint px, GLint py) { return Row(image, x_row(buffer, py)).get(px); });
       });
     } else {
-      convert([&](GLint px, GLint py) {
-        GLuint pixel;
-        read_index_span(ctx, 1, px, py, &pixel);
-        return pixel;
-      });
+      convert([&](GLint px, GLint py) { return read_pixel(ctx, px, py); });
     }
   });
   if (!read) gl_problem(nullptr, "Problem in DD.read_color_pixels (1)");

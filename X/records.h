@@ -77,6 +77,7 @@ struct xvelk_buffer {
   bool made_current;
   GLint width, height;  // as last queried
 
+  Window root;  // names the screen for new pixmaps: unlike the drawable, it cannot vanish
   Drawable front_drawable;
   xvelk_back_kind back_kind;
   Pixmap back_pixmap;  // both are empty when the back buffer could not be had
@@ -126,6 +127,4 @@ inline bool draws_into_image(const xvelk_buffer& buffer) { return buffer.draw_ta
 // GL rows count from the bottom, X rows from the top.
 inline GLint x_row(const xvelk_buffer& buffer, GLint y) { return buffer.height - 1 - y; }
 
-inline bool is_true_color(const XVisualInfo& info) {
-  return info.c_class == TrueColor || info.c_class == DirectColor;
-}
+inline bool is_true_color(int x_class) { return x_class == TrueColor || x_class == DirectColor; }

@@ -21,9 +21,11 @@ void forget_display(Display* display) {
   });
 }
 
+bool has_buffer(Display* display, Drawable drawable) { return XVelkFindBuffer(display, drawable); }
+
 // A visual without channel fields reports its depth, split three ways.
 std::array<GLint, 3> channel_bits(const XVisualInfo& info) {
-  if (is_true_color(info))
+  if (is_true_color(info.c_class))
     return {std::popcount(info.red_mask), std::popcount(info.green_mask),
             std::popcount(info.blue_mask)};
   const GLint red = info.depth / 3, green = (info.depth - red) / 2;
@@ -40,7 +42,7 @@ XVelkVisual XVelkCreateVisual(Display* display, XVisualInfo* visinfo, GLboolean 
   if (std::getenv("VELK_XSYNC")) XSynchronize(display, True);
 
   auto visual = make_record<xvelk_visual>();
-  if (!visual || !watch_display(display, forget_display)) return nullptr;
+  if (!visual || !watch_display(display, {forget_display, has_buffer})) return nullptr;
   visual->display = display;
   visual->visinfo = *visinfo;
   visual->prefer_ximage = ximage;

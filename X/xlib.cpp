@@ -7,7 +7,7 @@
 #include "velk/errors.h"
 #include "velk/memory.h"
 
-// Last, because it defines `min` and `max`. It alone declares XESetCloseDisplay.
+// Last, because it defines `min` and `max`. It alone declares the XESet functions.
 #include <X11/Xlibint.h>
 
 namespace {
@@ -16,7 +16,8 @@ x_error_trap* active_trap;
 
 struct watched_display {
   Display* display;
-  void (*on_close)(Display*);
+  display_watcher watcher;
+  Bool (*previous_filter)(Display*, XErrorEvent*, xError*);
   watched_display* next;
 };
 
@@ -28,9 +29,25 @@ watched_display* find_watch(const Display* display) {
 
 int display_closing(Display* display, XExtCodes*) {
   const owned<watched_display> watch(find_watch(display));
+  watch->watcher.on_close(display);
   watched_displays.remove(watch.get());
-  watch->on_close(display);
   return 0;
+}
+
+// Only those that the driver sends, so that the application's own queries still fail.
+bool is_drawing_request(int code) {
+  return code == X_PolyPoint || code == X_PolySegment || code == X_FillPoly ||
+         code == X_PolyFillRectangle || code == X_PutImage || code == X_CopyArea;
+}
+
+// Xlib asks this before it calls the error handler, which therefore stays the application's.
+Bool reports_bad_drawable(Display* display, XErrorEvent* event, xError* wire) {
+  const watched_display* watch = find_watch(display);
+  if (!watch) return True;
+  if (is_drawing_request(event->request_code) &&
+      watch->watcher.draws_into(display, event->resourceid))
+    return False;
+  return !watch->previous_filter || watch->previous_filter(display, event, wire);
 }
 
 }  // namespace
@@ -46,6 +63,14 @@ bool allocate_pixels(XImage& image) {
   if (int64_t{image.bytes_per_line} * image.height > INT_MAX) return false;
   image.data = make_array<char>(image.bytes_per_line, image.height).release();
   return image.data != nullptr;
+}
+
+GC make_gc(Display* display, Window root, int depth, unsigned long fields, XGCValues values) {
+  // X takes the depth from a drawable.
+  const Pixmap sample = XCreatePixmap(display, root, 1, 1, depth);
+  const GC gc = XCreateGC(display, sample, fields, &values);
+  XFreePixmap(display, sample);
+  return gc;
 }
 
 x_error_trap::x_error_trap(Display* display)
@@ -69,14 +94,15 @@ int x_error_trap::handle(Display* display, XErrorEvent* event) {
   return 0;
 }
 
-bool watch_display(Display* display, void (*on_close)(Display*)) {
+bool watch_display(Display* display, display_watcher watcher) {
   if (find_watch(display)) return true;
   auto watch = make_record<watched_display>();
   const XExtCodes* codes = watch ? XAddExtension(display) : nullptr;
   if (!codes) return false;
   XESetCloseDisplay(display, codes->extension, display_closing);
   watch->display = display;
-  watch->on_close = on_close;
+  watch->watcher = watcher;
+  watch->previous_filter = XESetWireToError(display, BadDrawable, reports_bad_drawable);
   watched_displays.add(watch.release());
   return true;
 }

@@ -1,4 +1,4 @@
-// What the driver needs on top of Xlib: owned images, an error trap, and news of closed displays.
+// What the driver needs on top of Xlib: images, GCs, an error trap, and a watch on displays.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -23,6 +23,9 @@ owned_image describe_image(Display* display, const XVisualInfo& info, int width,
 // Gives the image its pixels, which it then owns. False when they cannot be had.
 [[nodiscard]] bool allocate_pixels(XImage& image);
 
+// For any drawable of that screen and depth. Null on failure.
+GC make_gc(Display* display, Window root, int depth, unsigned long fields, XGCValues values);
+
 // Absorbs the errors of the requests made while it lives. Those of earlier requests still reach the
 // application's handler. A request without a reply needs an XSync within the trap. Traps do not
 // nest.
@@ -44,9 +47,16 @@ class x_error_trap {
   bool caught_ = false;
 };
 
-// Has XCloseDisplay call `on_close` while the connection still works. Only a display's first call
-// counts. False when memory runs out.
-[[nodiscard]] bool watch_display(Display* display, void (*on_close)(Display*));
+struct display_watcher {
+  // Called by XCloseDisplay while the connection still works.
+  void (*on_close)(Display*);
+  // Drawing into such a drawable after it has vanished raises no error. No trap could see to that:
+  // another client can destroy it at any moment, and the error arrives long after the request.
+  bool (*draws_into)(Display*, Drawable);
+};
+
+// Only a display's first call counts. False when memory runs out.
+[[nodiscard]] bool watch_display(Display* display, display_watcher watcher);
 
 // Printed under VELK_DEBUG.
 [[gnu::cold]] void report_driver_error(const char* text);

@@ -42,12 +42,9 @@ class glyph_painter {
  public:
   glyph_painter(Display* display, int screen, Font font)
       : display_(display), root_(RootWindow(display, screen)) {
-    // A GC takes its depth from a drawable.
-    const Pixmap sample = XCreatePixmap(display, root_, 1, 1, 1);
-    XGCValues values;
+    XGCValues values{};
     values.font = font;
-    gc_ = XCreateGC(display, sample, GCFont, &values);
-    XFreePixmap(display, sample);
+    gc_ = make_gc(display, root_, 1, GCFont, values);
   }
   ~glyph_painter() {
     if (gc_) XFreeGC(display_, gc_);

@@ -54,8 +54,6 @@ depth_order index_depths(const glx_request& request) {
       .up(std::max(request.buffer_size, 1), BYTE_DEPTH - 1);
 }
 
-bool has_channels(int x_class) { return x_class == TrueColor || x_class == DirectColor; }
-
 x_owned<XVisualInfo> x_visual_by_class_depth(Display* display, int screen, int depth, int x_class) {
   XVisualInfo wanted{};
   wanted.screen = screen;
@@ -70,7 +68,7 @@ x_owned<XVisualInfo> x_visual_by_class_depth(Display* display, int screen, int d
   }
 
   auto info = list_x_visuals(display, fields, wanted);
-  if (info && depth > MAX_OPAQUE_DEPTH && has_channels(x_class) && has_wide_channels(*info))
+  if (info && depth > MAX_OPAQUE_DEPTH && is_true_color(x_class) && !channels_fit_tables(*info))
     return nullptr;
   return info;
 }
@@ -93,7 +91,7 @@ x_owned<XVisualInfo> x_visual_from_env(Display* display, int screen, const char*
 
 bool allows_class(const glx_request& request, const visual_class& candidate) {
   if (request.visual_type != ANY_VALUE) return request.visual_type == candidate.token;
-  return request.buffers.rgba || !has_channels(candidate.x_class);
+  return request.buffers.rgba || !is_true_color(candidate.x_class);
 }
 
 }  // namespace

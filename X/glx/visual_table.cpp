@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "X/format_choice.h"
 #include "X/glx/overlays.h"
 #include "X/record_list.h"
 
 namespace {
 
 constexpr int MAX_GLX_VISUALS = 100;
-constexpr int MIN_COLOR_CUBE_DEPTH = 4;
 
 // Nothing says what the application will need, so it gets everything but alpha.
 constexpr glx_buffers DEFAULT_BUFFERS = {
@@ -115,9 +115,9 @@ bool glx_visual_usable(const XVisualInfo& info) {
     case StaticGray:
     case GrayScale: return true;
     case StaticColor:
-    case PseudoColor: return info.depth >= MIN_COLOR_CUBE_DEPTH;
+    case PseudoColor: return info.depth >= MIN_PALETTE_DEPTH;
     case TrueColor:
-    case DirectColor: return !has_wide_channels(info);
+    case DirectColor: return channels_fit_tables(info);
     default: return false;
   }
 }

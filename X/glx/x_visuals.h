@@ -3,7 +3,6 @@
 
 #include <GL/glx.h>
 
-#include <bit>
 #include <memory>
 
 struct visual_class {
@@ -28,14 +27,6 @@ const visual_class* find_visual_class(Column visual_class::*column, const Value&
   for (const visual_class& row : VISUAL_CLASSES)
     if (value == row.*column) return &row;
   return nullptr;
-}
-
-// The driver cannot render to these.
-inline bool has_wide_channels(const XVisualInfo& info) {
-  constexpr int MAX_CHANNEL_BITS = 8;
-  return std::popcount(info.red_mask) > MAX_CHANNEL_BITS ||
-         std::popcount(info.green_mask) > MAX_CHANNEL_BITS ||
-         std::popcount(info.blue_mask) > MAX_CHANNEL_BITS;
 }
 
 inline bool has_screen(Display* display, int screen) {

@@ -3,6 +3,10 @@
  * A program makes a visual, then a context and a buffer for that visual, and binds the two with
  * XVelkMakeCurrent. It owns all three, and destroys the visual last. The server needs no extension.
  *
+ * A drawable may vanish under its buffer. Drawing into it then does nothing, and the BadDrawable
+ * errors of points, lines, fills, images and copies aimed at it do not reach the X error handler,
+ * even where the program sent them itself.
+ *
  * XCloseDisplay destroys the display's buffers. Its visuals and contexts are of no further use, but
  * are still the caller's to destroy. */
 #ifndef VELK_XVELK_H
@@ -88,7 +92,7 @@ GLAPI XVelkBuffer XVelkGetCurrentBuffer(void);
 GLAPI XVelkBuffer XVelkFindBuffer(Display* display, Drawable drawable);
 
 /* Copies the back buffer, if there is one, to the drawable, and waits for the server. The back
- * buffer keeps its contents. Null is ignored, and so is a window that has vanished. */
+ * buffer keeps its contents. Null is ignored. */
 GLAPI void XVelkSwapBuffers(XVelkBuffer buffer);
 
 /* The same for the part of a rectangle that lies inside the buffer. (x, y) is its lower left

@@ -128,6 +128,16 @@ TEST(SingleBuffer, HasNoBack) {
   EXPECT_EQ(picture_of(scene.front()), Picture{"B"});
 }
 
+TEST(DrawBuffer, PutsTheDitherStateInForceOnEveryTarget) {
+  for (const Target target : kTargets) {
+    const XScene scene(1, 1, kTrueDither16, {target});
+    glDisable(GL_DITHER);
+    glDrawBuffer(GL_FRONT);
+    clear_to(0, 0, 0);  // dithered, black has the lowest green bit set
+    EXPECT_EQ(scene.front(), XPixels{{0}}) << target;
+  }
+}
+
 // ---- Resizing ----
 
 TEST(Resize, IsFollowedAtTheNextViewport) {
@@ -232,6 +242,43 @@ TEST(VanishedWindow, KeepsItsSizeRaisesNoErrorAndIsCollected) {
     EXPECT_TRUE(XVelkFindBuffer(scene.x, lasting));
     EXPECT_TRUE(XVelkFindBuffer(scene.x, pixmap));
   }
+}
+
+TEST(VanishedWindow, CanBeDrawnIntoAndGivenUpWithoutAnError) {
+  const ScopedEnv tiled_clears("VELK_HPCR_CLEAR", "");
+  for (const Target target : kTargets) {
+    XSession scene(kHpcr);
+    const Window window = scene.make_window(2, 2);
+    const XVelkVisual visual = scene.make_visual({target});
+    const XVelkBuffer buffer = XVelkCreateWindowBuffer(visual, window);
+    XDestroyWindow(scene.x, window);
+
+    ASSERT_TRUE(XVelkMakeCurrent(scene.make_context(visual), buffer));
+    glDrawBuffer(GL_FRONT);
+    clear_to(1, 0, 0);
+    XVelkSwapBuffers(buffer);
+    glEnable(GL_POLYGON_STIPPLE);
+    for (const GLenum shading : {GL_FLAT, GL_SMOOTH}) {
+      glShadeModel(shading);
+      for (const GLenum mode : {GL_POINT, GL_LINE, GL_FILL}) {
+        glPolygonMode(GL_FRONT_AND_BACK, mode);
+        glRectf(-0.9f, -0.9f, 0.9f, 0.9f);
+      }
+    }
+    XVelkDestroyBuffer(buffer);
+    EXPECT_THAT(scene.x.take_errors(), testing::IsEmpty()) << target;
+  }
+}
+
+TEST(VanishedWindow, LeavesTheApplicationItsOtherErrors) {
+  const XScene scene(1, 1, {}, {}, Surface::kWindow);
+  const Window plain = scene.make_window(1, 1);
+  XDestroyWindow(scene.x, scene.drawable);
+  XDestroyWindow(scene.x, plain);
+  XDrawPoint(scene.x, plain, DefaultGC(scene.x.display(), 0), 0, 0);
+  XCreatePixmap(scene.x, scene.drawable, 1, 1, 1);
+  XVelkSwapBuffers(scene.buffer);
+  EXPECT_THAT(scene.x.take_errors(), ElementsAre(BadDrawable, BadDrawable));
 }
 
 TEST(ClosedDisplay, TakesItsBuffersAlongAndNoOthers) {

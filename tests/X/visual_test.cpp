@@ -234,6 +234,7 @@ TEST(Colormap, IsMadeForAWindowWithoutOneButNotForAPixmap) {
   const Colormap colormap = s.x.make_colormap(s.info);
   const Window window = s.make_window(2, 2, colormap);
   XFreeColormap(s.x, colormap);
+  EXPECT_FALSE(XVelkCreatePixmapBuffer(visual, s.x.make_pixmap(8, 2, 2), colormap));
   EXPECT_THAT(debug_output_of([&] { EXPECT_TRUE(XVelkCreateWindowBuffer(visual, window)); }),
               HasSubstr("has no colormap!\n"));
 }
