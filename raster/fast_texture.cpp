@@ -1,152 +1,172 @@
 #include "raster/fast_texture.h"
 
+#include "raster/wide_ramps.h"
+#include "velk/wide_groups.h"
+
+static_assert(MAX_WIDTH % LARGEST_GROUP == 0);
+
 namespace {
 
 constexpr int ALPHA = 3;
 
-// An image whose texels have `Bytes` bytes. Its sizes are powers of two, so a mask wraps them.
-template <int Bytes>
+// ---- Positions ----
+
+// Where pixels fall in the image: in whole texels for GL_NEAREST, in fixed point for GL_LINEAR. Any
+// value is valid, since it is wrapped.
+template <int N>
+struct texel_positions {
+  i32<N> s, t;
+};
+
+// One attribute of the ramp at its first N pixels.
+template <int N>
+VELK_LANES inline u32<N> first_values(fixed_ramp ramp, int attribute) {
+  return u32<N>(lane_numbers<N>()) * uint32_t(ramp.step[attribute]) +
+         uint32_t(ramp.start[attribute]);
+}
+
+template <int N>
+VELK_LANES inline texel_positions<N> next_positions(fixed_ramp& ramp, GLenum filter) {
+  // Linear filtering starts from the texel whose centre lies below the position.
+  const GLuint bias = filter == GL_NEAREST ? FIXED_HALF : FIXED_ONE;
+  const int shift = filter == GL_NEAREST ? FIXED_SHIFT : 0;
+  const u32<N> s = first_values<N>(ramp, 0) - bias, t = first_values<N>(ramp, 1) - bias;
+  ramp = ramp.from(N);
+  return {i32<N>(s) >> shift, i32<N>(t) >> shift};
+}
+
+template <int N>
+VELK_LANES inline texel_positions<N> next_positions(projective_ramp& ramp, GLenum) {
+  const projective_lanes<N> at = next_coords<N>(ramp);
+  const f32<N> inverse_q = 1 / at.q;
+  return {lanes_to_int(at.s * inverse_q), lanes_to_int(at.t * inverse_q)};
+}
+
+// ---- Texels ----
+
+// The sizes are powers of two, so a mask wraps them.
+template <int N>
 class repeating_image {
  public:
   explicit repeating_image(const gl_texture_image& image)
       : data_(image.Data.get()),
+        bytes_(image.Format == GL_RGB ? 3 : 4),
+        opaque_(image.Format == GL_RGB ? 255u << shift_of_byte(ALPHA) : 0),
         s_mask_(image.Width - 1),
         t_mask_(image.Height - 1),
         width_log2_(image.WidthLog2) {}
 
-  color_bytes texel(GLint s, GLint t) const {
-    const GLubyte* p = data_ + (((t & t_mask_) << width_log2_) + (s & s_mask_)) * Bytes;
-    if constexpr (Bytes == 3) return {p[0], p[1], p[2], 255};
-    return {p[0], p[1], p[2], p[Bytes - 1]};
+  VELK_LANES u32<N> nearest(const texel_positions<N>& at) const {
+    return texels(at.s, at.t) | opaque_;
   }
 
   // Each pair of weights adds up to FIXED_FRAC_MASK, not FIXED_ONE: white comes out as 254.
-  color_bytes filtered(GLfixed s, GLfixed t) const {
-    const GLint column = fixed_to_int(s), row = fixed_to_int(t);
-    const GLint right = s & FIXED_FRAC_MASK, above = t & FIXED_FRAC_MASK;
-    const auto along = [&](GLint j) {
-      return widen_bytes(texel(column, j).data()) * (FIXED_FRAC_MASK - right) +
-             widen_bytes(texel(column + 1, j).data()) * right;
-    };
-    int4 color =
-        (along(row) * (FIXED_FRAC_MASK - above) + along(row + 1) * above) >> 2 * FIXED_SHIFT;
-    if constexpr (Bytes == 3) color |= int4{0, 0, 0, 255};
-    return saturate_to_bytes(color);
+  VELK_LANES u32<N> filtered(const texel_positions<N>& at) const {
+    const i32<N> column = at.s >> FIXED_SHIFT, row = at.t >> FIXED_SHIFT;
+    const i32<N> right = at.s & FIXED_FRAC_MASK, above = at.t & FIXED_FRAC_MASK;
+    const i16x2<N> across = pairs(FIXED_FRAC_MASK - right, right);
+    const u32<N> lower[] = {texels(column, row), texels(column + 1, row)};
+    const u32<N> upper[] = {texels(column, row + 1), texels(column + 1, row + 1)};
+    return opaque_ | join_bytes<N>([&](int c) VELK_LANES {
+             const auto along = [&](const u32<N>(&ends)[2]) VELK_LANES {
+               return multiply_pairs(pairs(byte_of(ends[0], c), byte_of(ends[1], c)), across);
+             };
+             return (along(lower) * (FIXED_FRAC_MASK - above) + along(upper) * above) >>
+                    2 * FIXED_SHIFT;
+           });
   }
 
  private:
+  VELK_LANES static i16x2<N> pairs(i32<N> a, i32<N> b) { return i16x2<N>(a | b << 16); }
+
+  VELK_LANES u32<N> texels(i32<N> column, i32<N> row) const {
+    return gather_words(data_, (row & t_mask_) << width_log2_ | (column & s_mask_), bytes_);
+  }
+
   const GLubyte* data_;
+  size_t bytes_;
+  uint32_t opaque_;
   GLint s_mask_, t_mask_, width_log2_;
 };
 
-template <int Bytes>
-void fetch_nearest(repeating_image<Bytes> image, GLint n, const texel_positions& at,
-                   GLubyte rgba[][4]) {
-  for (GLint i = 0; i < n; ++i) store_color(rgba[i], image.texel(at.s[i], at.t[i]));
+template <class Ramp>
+void fetch_along(const gl_texture_object& texture, GLint n, Ramp coords, GLubyte rgba[][4]) {
+  with_any_lanes([=, &texture]<int N>(lanes<N>) VELK_LANES {
+    const repeating_image<N> image(base_image(texture));
+    Ramp ramp = coords;
+    if (texture.MinFilter == GL_NEAREST) {
+      for (GLint i = 0; i < n; i += N)
+        store_lanes(rgba[i], image.nearest(next_positions<N>(ramp, GL_NEAREST)));
+    } else {
+      for (GLint i = 0; i < n; i += N)
+        store_lanes(rgba[i], image.filtered(next_positions<N>(ramp, GL_LINEAR)));
+    }
+  });
 }
 
-template <int Bytes>
-void fetch_linear(repeating_image<Bytes> image, GLint n, const texel_positions& at,
-                  GLubyte rgba[][4]) {
-  for (GLint i = 0; i < n; ++i) store_color(rgba[i], image.filtered(at.s[i], at.t[i]));
-}
-
-template <int Bytes>
-void fetch(repeating_image<Bytes> image, GLenum filter, GLint n, const texel_positions& at,
-           GLubyte rgba[][4]) {
-  if (filter == GL_NEAREST) {
-    fetch_nearest(image, n, at, rgba);
-  } else {
-    fetch_linear(image, n, at, rgba);
-  }
-}
+// ---- Environment ----
 
 // The largest fixed-point colour whose whole part is 255.
 constexpr GLfixed FULL_COLOR = int_to_fixed(256) - 1;
 
-bool stays_in_range(color_ramp color, GLint n) {
-  // The step is tested too, because a huge one can wrap back into range by the last pixel.
-  const int4 ends = color.start | color.from(n - 1).start;
-  return !any_negative(ends | (ends > FULL_COLOR) | (color.step > FULL_COLOR) |
-                       (color.step < -FULL_COLOR));
-}
-
-int4 limit_color(int4 color) { return color < 0 ? 0 : color > FULL_COLOR ? FULL_COLOR : color; }
-
-// formula(texel, fragment) takes bytes and fixed point, and answers in fixed point times 256.
+// formula(c, texels, fragment) gets channel c of the fragments in fixed point, and answers in fixed
+// point times 256.
 template <class Formula>
-void combine(GLint n, color_ramp fragments, GLubyte texels[][4], Formula formula) {
-  const auto combine_one = [&](GLint i, int4 fragment) {
-    const int4 color = formula(widen_bytes(texels[i]), fragment) >> (FIXED_SHIFT + 8);
-    store_color(texels[i], saturate_to_bytes(color));
+void combine(GLint n, color_ramp color, GLubyte texels[][4], Formula formula) {
+  with_any_lanes([=]<int N>(lanes<N>) VELK_LANES {
+    u32<N> fragments[4];
+    for (int c = 0; c < 4; ++c) fragments[c] = first_values<N>(color, c);
+    for (GLint i = 0; i < n; i += N) {
+      const auto texel = load_lanes<u32<N>>(texels[i]);
+      store_lanes(texels[i], join_bytes<N>([&](int c) VELK_LANES {
+                    const i32<N> fragment = clamp_lanes(i32<N>(fragments[c]), 0, FULL_COLOR);
+                    return formula(c, texel, fragment) >> (FIXED_SHIFT + 8);
+                  }));
+      for (int c = 0; c < 4; ++c) fragments[c] += uint32_t(color.step[c]) * N;
+    }
+  });
+}
+
+constexpr auto modulate = [](int c, auto texel, auto fragment) VELK_LANES {
+  return (byte_of(texel, c) + 1) * fragment;
+};
+
+constexpr auto decal = [](int c, auto texel, auto fragment) VELK_LANES {
+  if (c == ALPHA) return fragment << 8;
+  const auto alpha = byte_of(texel, ALPHA);
+  return byte_of(texel, c) * ((alpha + 1) << FIXED_SHIFT) + fragment * (255 - alpha);
+};
+
+auto blend(std::array<GLfixed, 3> color) {
+  return [color](int c, auto texel, auto fragment) VELK_LANES {
+    if (c == ALPHA) return modulate(c, texel, fragment);
+    return (byte_of(texel, c) + 1) * color[c] + (255 - byte_of(texel, c)) * fragment;
   };
-  if (stays_in_range(fragments, n)) {
-    for (GLint i = 0; i < n; ++i, fragments.advance()) combine_one(i, fragments.start);
-  } else {
-    for (GLint i = 0; i < n; ++i, fragments.advance()) combine_one(i, limit_color(fragments.start));
-  }
-}
-
-int4 with_alpha_of(int4 color, int4 other) { return int4{0, 0, 0, -1} ? other : color; }
-
-int4 modulate(int4 texel, int4 fragment) { return (texel + 1) * fragment; }
-
-int4 decal(int4 texel, int4 fragment) {
-  const GLint alpha = texel[ALPHA];
-  return with_alpha_of(texel * int_to_fixed(alpha + 1) + fragment * (255 - alpha), fragment << 8);
-}
-
-int4 blend(int4 texel, int4 fragment, int4 color) {
-  return with_alpha_of((texel + 1) * color + (255 - texel) * fragment, modulate(texel, fragment));
 }
 
 }  // namespace
 
-void affine_positions(GLenum filter, GLint n, fixed_ramp texels, texel_positions& at) {
-  // Linear filtering starts from the texel whose centre lies below the position.
-  const GLfixed bias = filter == GL_NEAREST ? FIXED_HALF : FIXED_ONE;
-  const int shift = filter == GL_NEAREST ? FIXED_SHIFT : 0;
-  GLfixed s = wrapping_sub(texels.start[0], bias), t = wrapping_sub(texels.start[1], bias);
-  for (GLint i = 0; i < n; ++i) {
-    at.s[i] = s >> shift;
-    at.t[i] = t >> shift;
-    s = wrapping_add(s, texels.step[0]);
-    t = wrapping_add(t, texels.step[1]);
-  }
+void fetch_texels(const gl_texture_object& texture, GLint n, fixed_ramp coords, GLubyte rgba[][4]) {
+  fetch_along(texture, n, coords, rgba);
 }
 
-void perspective_positions(GLint n, projective_ramp scaled, texel_positions& at) {
-  for (GLint i = 0; i < n; ++i, scaled.advance()) {
-    const int4 position = to_int(scaled.start * (1 / scaled.start[3]));
-    at.s[i] = position[0];
-    at.t[i] = position[1];
-  }
-}
-
-void fetch_texels(const gl_texture_image& image, GLenum filter, GLint n, const texel_positions& at,
+void fetch_texels(const gl_texture_object& texture, GLint n, projective_ramp coords,
                   GLubyte rgba[][4]) {
-  if (image.Format == GL_RGB) {
-    fetch(repeating_image<3>(image), filter, n, at, rgba);
-  } else {
-    fetch(repeating_image<4>(image), filter, n, at, rgba);
-  }
+  fetch_along(texture, n, coords, rgba);
 }
 
 // With alpha 255 the formulas for RGBA serve an RGB image too, except that its decal is opaque.
 fast_environment::fast_environment(const gl_texture_unit& unit, GLenum format)
-    : mode_(unit.EnvMode == GL_DECAL && format == GL_RGB ? GL_REPLACE : unit.EnvMode), color_{} {
+    : mode_(unit.EnvMode == GL_DECAL && format == GL_RGB ? GL_REPLACE : unit.EnvMode) {
   if (mode_ != GL_BLEND) return;
   for (int c = 0; c < ALPHA; ++c) color_[c] = float_to_fixed(clamp01(unit.EnvColor[c]) * 255);
 }
 
 void fast_environment::apply(GLint n, color_ramp fragments, GLubyte texels[][4]) const {
   switch (mode_) {
-    case GL_MODULATE:
-      return combine(n, fragments, texels, [](int4 t, int4 f) { return modulate(t, f); });
-    case GL_DECAL: return combine(n, fragments, texels, [](int4 t, int4 f) { return decal(t, f); });
-    case GL_BLEND:
-      return combine(n, fragments, texels,
-                     [color = color_](int4 t, int4 f) { return blend(t, f, color); });
+    case GL_MODULATE: return combine(n, fragments, texels, modulate);
+    case GL_DECAL: return combine(n, fragments, texels, decal);
+    case GL_BLEND: return combine(n, fragments, texels, blend(color_));
     default: return;  // GL_REPLACE
   }
 }

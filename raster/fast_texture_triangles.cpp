@@ -18,10 +18,6 @@ class affine_plane : public fixed_plane {
 
   fixed_ramp row(GLint, GLint skipped) const { return ramp_.from(skipped); }
 
-  static void find_positions(GLenum filter, GLint n, fixed_ramp ramp, texel_positions& at) {
-    affine_positions(filter, n, ramp, at);
-  }
-
  private:
   affine_plane(const triangle& t, const GLfloat coords[][4], float4 size)
       : fixed_plane(t, load_float4(coords[t.lowest()]) * size,
@@ -45,21 +41,10 @@ class perspective_plane : public projective_plane {
     return ramp.from(skipped);
   }
 
-  static void find_positions(GLenum, GLint n, projective_ramp ramp, texel_positions& at) {
-    perspective_positions(n, ramp, at);
-  }
-
  private:
   bool linear_;
   float4 scale_;
 };
-
-template <class CoordPlane, class Ramp>
-void fetch_row(const gl_texture_object& texture, GLint n, Ramp coords, GLubyte rgba[][4]) {
-  texel_positions at;
-  CoordPlane::find_positions(texture.MinFilter, n, coords, at);
-  fetch_texels(base_image(texture), texture.MinFilter, n, at, rgba);
-}
 
 template <class CoordPlane>
 void draw_fast_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv,
@@ -75,7 +60,7 @@ void draw_fast_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc
     GLushort depths[MAX_WIDTH];
     GLubyte rgba[MAX_WIDTH][4];
     fill_depths(row.n, z, depths);
-    fetch_row<CoordPlane>(texture, row.n, coords, rgba);
+    fetch_texels(texture, row.n, coords, rgba);
     environment.apply(row.n, color, rgba);
     gl_write_rgba_span(ctx, row.n, row.x, row.y, depths, rgba, GL_POLYGON);
   };
@@ -85,7 +70,7 @@ void draw_fast_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc
 
 void write_bare_texels(gl_context* ctx, triangle_row row, fixed_ramp coords, const GLubyte mask[]) {
   GLubyte rgba[MAX_WIDTH][4];
-  fetch_row<affine_plane>(fast_texture_object(ctx), row.n, coords, rgba);
+  fetch_texels(fast_texture_object(ctx), row.n, coords, rgba);
   ctx->Driver.WriteRGBASpan(ctx, row.n, row.x, row.y, rgba, mask);
 }
 

@@ -2,21 +2,10 @@
 
 #include "fragment/span.h"
 #include "raster/scan_triangle.h"
+#include "raster/wide_ramps.h"
+#include "velk/wide_groups.h"
 
 namespace {
-
-// Divides by q. The reciprocals are kept for the level of detail.
-void fill_coords(GLint n, projective_ramp coords, GLfloat s[], GLfloat t[], GLfloat u[],
-                 GLfloat inverse_q[]) {
-  for (GLint i = 0; i < n; ++i, coords.advance()) {
-    const GLfloat inverse = 1 / coords.start[3];
-    const float4 divided = coords.start * inverse;
-    s[i] = divided[0];
-    t[i] = divided[1];
-    u[i] = divided[2];
-    inverse_q[i] = inverse;
-  }
-}
 
 // What the level of detail needs of a triangle and of one unit's texture.
 struct detail_measure {
@@ -30,23 +19,31 @@ struct detail_measure {
     width = GLfloat(image->Width);
     if (unit.Current->Dimensions > 1) height = GLfloat(image->Height);
   }
+
+  // The sum of the squares of all four derivatives of the texel position.
+  template <class Floats>
+  VELK_LANES Floats squared_scale(Floats s, Floats t, Floats inverse_q) const {
+    const Floats s_x = (slope.dx[0] - s * slope.dx[3]) * inverse_q * width;
+    const Floats s_y = (slope.dy[0] - s * slope.dy[3]) * inverse_q * width;
+    const Floats t_x = (slope.dx[1] - t * slope.dx[3]) * inverse_q * height;
+    const Floats t_y = (slope.dy[1] - t * slope.dy[3]) * inverse_q * height;
+    return s_x * s_x + s_y * s_y + t_x * t_x + t_y * t_y;
+  }
 };
 
-// log2 of the length of all four derivatives of the texel position together.
-GLfloat fragment_lambda(const detail_measure& measure, GLfloat s, GLfloat t, GLfloat inverse_q) {
+// log2 of the scale.
+GLfloat fragment_lambda(GLdouble squared_scale) {
   constexpr GLdouble HALF_LOG2_E = 0.7213475;
-  const float4 dx = measure.slope.dx, dy = measure.slope.dy;
-  const GLfloat s_x = (dx[0] - s * dx[3]) * inverse_q * measure.width;
-  const GLfloat s_y = (dy[0] - s * dy[3]) * inverse_q * measure.width;
-  const GLfloat t_x = (dx[1] - t * dx[3]) * inverse_q * measure.height;
-  const GLfloat t_y = (dy[1] - t * dy[3]) * inverse_q * measure.height;
-  const GLdouble squares = s_x * s_x + s_y * s_y + t_x * t_x + t_y * t_y;
-  return GLfloat(std::log(squares) * HALF_LOG2_E);
+  return GLfloat(std::log(squared_scale) * HALF_LOG2_E);
 }
 
-void fill_lambdas(GLint n, detail_measure measure, const GLfloat s[], const GLfloat t[],
-                  const GLfloat inverse_q[], GLfloat lambda[]) {
-  for (GLint i = 0; i < n; ++i) lambda[i] = fragment_lambda(measure, s[i], t[i], inverse_q[i]);
+// The logarithm costs more than all else, and without perspective a row has one scale throughout.
+void scales_to_lambdas(GLint n, GLfloat values[]) {
+  if (std::all_of(values + 1, values + n, [=](GLfloat value) { return value == values[0]; })) {
+    std::fill_n(values, n, fragment_lambda(values[0]));
+  } else {
+    std::transform(values, values + n, values, fragment_lambda);
+  }
 }
 
 // The fragments of one row, with one row of coordinates for each of `Sets` coordinate sets.
@@ -58,9 +55,18 @@ struct textured_row {
 
   // Without a measure, lambda is not filled.
   void fill_set(int set, GLint n, projective_ramp coords, const detail_measure* measure) {
-    GLfloat inverse_q[MAX_WIDTH];
-    fill_coords(n, coords, s[set], t[set], u[set], inverse_q);
-    if (measure) fill_lambdas(n, *measure, s[set], t[set], inverse_q, lambda[set]);
+    with_any_lanes([=, this]<int N>(lanes<N>) VELK_LANES {
+      projective_ramp ramp = coords;
+      for (GLint i = 0; i < n; i += N) {
+        const projective_lanes<N> at = next_coords<N>(ramp);
+        const f32<N> inverse_q = 1 / at.q, s_q = at.s * inverse_q, t_q = at.t * inverse_q;
+        store_lanes(s[set] + i, s_q);
+        store_lanes(t[set] + i, t_q);
+        store_lanes(u[set] + i, at.r * inverse_q);
+        if (measure) store_lanes(lambda[set] + i, measure->squared_scale(s_q, t_q, inverse_q));
+      }
+    });
+    if (measure) scales_to_lambdas(n, lambda[set]);
   }
 };
 
@@ -122,16 +128,17 @@ void multi_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GL
   // A set is measured against the texture of the unit of its own number, whichever unit reads it.
   const projective_plane set0(t, 0), set1(t, 1);
   const detail_measure measure0(set0, ctx->Texture.Unit[0]), measure1(set1, ctx->Texture.Unit[1]);
+  const bool with_lambda = needs_lambda(ctx->Texture.Unit[0]) || needs_lambda(ctx->Texture.Unit[1]);
 
   const auto draw_row = [&](triangle_row row, depth_ramp z, color_ramp color,
                             projective_ramp coords0, projective_ramp coords1) {
     textured_row<MAX_TEX_COORD_SETS> span;
     fill_depths(row.n, z, span.z);
     fill_colors(row.n, color, span.rgba);
-    span.fill_set(0, row.n, coords0, &measure0);
-    span.fill_set(1, row.n, coords1, &measure1);
+    span.fill_set(0, row.n, coords0, with_lambda ? &measure0 : nullptr);
+    span.fill_set(1, row.n, coords1, with_lambda ? &measure1 : nullptr);
     gl_write_multitexture_span(ctx, MAX_TEX_SETS, row.n, row.x, row.y, span.z, span.s, span.t,
-                               span.u, span.lambda, span.rgba, nullptr, GL_POLYGON);
+                               span.u, with_lambda ? span.lambda : nullptr, span.rgba, nullptr, GL_POLYGON);
   };
   scan_triangle(t, draw_row, depth_plane(t), shading_plane(t, ctx->VB->Color, pv), set0, set1);
 }

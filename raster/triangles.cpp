@@ -45,12 +45,11 @@ gl_triangle_func choose_fast_texture(const gl_context* ctx) {
 gl_triangle_func choose_sampled(const gl_context* ctx) {
   if (ctx->Texture.Enabled & texture_unit_bits(1)) return multi_texture_triangle;
 
-  const gl_texture_object* texture = ctx->Texture.Unit[0].Current;
-  const bool needs_lambda = texture && texture->MinFilter != texture->MagFilter;
+  const bool with_lambda = needs_lambda(ctx->Texture.Unit[0]);
   if (ctx->Light.Model.ColorControl == GL_SINGLE_COLOR) {
-    return needs_lambda ? mipmap_texture_triangle : sampled_texture_triangle;
+    return with_lambda ? mipmap_texture_triangle : sampled_texture_triangle;
   }
-  return needs_lambda ? mipmap_spec_texture_triangle : spec_texture_triangle;
+  return with_lambda ? mipmap_spec_texture_triangle : spec_texture_triangle;
 }
 
 gl_triangle_func choose_triangle(const gl_context* ctx) {

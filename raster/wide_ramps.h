@@ -49,3 +49,28 @@ class color_lanes {
 
   u32<N> channels_[4], step_;
 };
+
+// s, t, r and q of N pixels, not yet divided by q.
+template <int N>
+struct projective_lanes {
+  f32<N> s, t, r, q;
+};
+
+// The sums must run pixel by pixel, so they are formed first, and then turned on their side.
+template <int N>
+VELK_LANES inline projective_lanes<N> next_coords(projective_ramp& ramp) {
+  float4 at[N];
+  for (int k = 0; k < N; ++k, ramp.advance()) at[k] = ramp.start;
+  if constexpr (N == 1) {
+    return {f32<N>{at[0][0]}, f32<N>{at[0][1]}, f32<N>{at[0][2]}, f32<N>{at[0][3]}};
+  } else {
+    const auto quads = [&](int k) VELK_LANES {
+      if constexpr (N == 4) return at[k];
+      if constexpr (N == 8) return __builtin_shufflevector(at[k], at[k + 4], 0, 1, 2, 3, 4, 5, 6, 7);
+    };
+    const f32<N> st_even = weave_low(quads(0), quads(2)), rq_even = weave_high(quads(0), quads(2));
+    const f32<N> st_odd = weave_low(quads(1), quads(3)), rq_odd = weave_high(quads(1), quads(3));
+    return {weave_low(st_even, st_odd), weave_high(st_even, st_odd), weave_low(rq_even, rq_odd),
+            weave_high(rq_even, rq_odd)};
+  }
+}

@@ -19,7 +19,8 @@ owned<gl_texture_image> gl_alloc_texture_image(GLint internal_format, texture_si
   if (!image) return nullptr;
   const auto [width, height, depth] = size;
   image->Format = base_format_of_internal(internal_format);
-  image->Data = make_array<GLubyte>(width, height, depth, layout_of(image->Format).components);
+  const size_t texels = size_t(width) * height * depth;
+  image->Data = make_array<GLubyte>(texels * layout_of(image->Format).components + TEXEL_SLACK);
   if (!image->Data) return nullptr;
 
   // A side of 1 has no border: either there is none, or the texture lacks that dimension.

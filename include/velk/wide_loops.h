@@ -153,6 +153,7 @@ VELK_LANES inline void store_narrowed(T* to, Vector v) {
 // 0, 1, 2, ...
 template <int N>
 VELK_LANES inline i32<N> lane_numbers() {
+  if constexpr (N == 1) return i32<N>{0};
   if constexpr (N == 4) return i32<N>{0, 1, 2, 3};
   if constexpr (N == 8) return i32<N>{0, 1, 2, 3, 4, 5, 6, 7};
 }
@@ -162,6 +163,20 @@ template <int N, class Quad>
 VELK_LANES inline auto repeat_quad(Quad q) {
   if constexpr (N == 4) return q;
   if constexpr (N == 8) return __builtin_shufflevector(q, q, 0, 1, 2, 3, 0, 1, 2, 3);
+}
+
+// In each four lanes apart: a[0], b[0], a[1], b[1].
+template <class Vector>
+VELK_LANES inline Vector weave_low(Vector a, Vector b) {
+  if constexpr (sizeof a == 16) return __builtin_shufflevector(a, b, 0, 4, 1, 5);
+  if constexpr (sizeof a == 32) return __builtin_shufflevector(a, b, 0, 8, 1, 9, 4, 12, 5, 13);
+}
+
+// Likewise a[2], b[2], a[3], b[3].
+template <class Vector>
+VELK_LANES inline Vector weave_high(Vector a, Vector b) {
+  if constexpr (sizeof a == 16) return __builtin_shufflevector(a, b, 2, 6, 3, 7);
+  if constexpr (sizeof a == 32) return __builtin_shufflevector(a, b, 2, 10, 3, 11, 6, 14, 7, 15);
 }
 
 // ---- Masks: what comparing vectors gives, all ones or all zeros in each element ----
@@ -218,7 +233,11 @@ VELK_LANES inline Shorts multiply_high(Shorts a, Shorts b) {
 // a[2i] * b[2i] + a[2i + 1] * b[2i + 1], from signed shorts.
 template <class Shorts>
 VELK_LANES inline i32<LANES_OF<Shorts>> multiply_pairs(Shorts a, Shorts b) {
-  return apply_instruction<i32<LANES_OF<Shorts>>, registers<sizeof a>::multiply_pairs>(a, b);
+  if constexpr (LANES_OF<Shorts> == 1) {
+    return i32<1>{a[0] * b[0] + a[1] * b[1]};
+  } else {
+    return apply_instruction<i32<LANES_OF<Shorts>>, registers<sizeof a>::multiply_pairs>(a, b);
+  }
 }
 
 // The packs narrow signed elements with saturation. They work on each 16 bytes of a register

@@ -1,11 +1,12 @@
-// Fragments are textured a batch at a time, in stages. Each stage is a plain loop over arrays, for
-// which format, wrap mode and filter have already been chosen:
+// Fragments are textured a batch at a time, in stages:
 //
 //   samplers     cut the batch into runs that share a filter and a mipmap level
-//   wrap         coordinates -> texel positions and their weights, one axis at a time
-//   fetch        texel numbers -> colours
-//   filter       weighs and adds those colours
+//   filter       weighs and adds the texels of each fragment, with the help of
+//     wrap       coordinates -> texel positions and their weights, one axis at a time
+//     fetch      texel numbers -> texels
 //   environment  combines the result with the fragments' own colours
+//
+// Formats and wrap modes reach the loops as masks and limits, so one loop serves them all.
 #pragma once
 
 #include <GL/gl.h>
@@ -14,11 +15,16 @@
 #include <cstdint>
 
 #include "image/texture/formats.h"
+#include "velk/wide_groups.h"
 
 // Small enough for the arrays of all stages to stay in the first-level cache.
-inline constexpr GLuint TEXTURE_BATCH = 128;
+inline constexpr GLuint TEXTURE_BATCH = 256;
 
-// Red, green, blue and alpha, in that order in memory.
+// A run may start anywhere in a batch, and is written in whole groups.
+inline constexpr GLuint BATCH_ROOM = TEXTURE_BATCH + LARGEST_GROUP;
+
+// Red, green, blue and alpha, in that order in memory. The filters treat all bytes alike, so until
+// spread_texels it holds the components as they are stored, and after them bytes of no meaning.
 using packed_color = uint32_t;
 
 // Times a byte, gives that byte in all four channels.
@@ -44,6 +50,3 @@ struct texture_coords {
     return {{skip(axis[0]), skip(axis[1]), skip(axis[2])}};
   }
 };
-
-// In place of a texel's number, or of a share of it: the border colour is read instead.
-inline constexpr GLint BORDER_TEXEL = -1;

@@ -10,60 +10,56 @@ namespace {
 
 constexpr packed_color COLOR_CHANNELS = channels_of(GL_RGB), ALPHA_CHANNEL = channels_of(GL_ALPHA);
 
-// A factor of 255 leaves the value exactly as it is.
-constexpr GLubyte scaled(GLubyte value, GLubyte factor) {
-  return GLubyte(GLushort(value * (factor + 1)) >> 8);
+// value * (factor + 1) / 256 in every byte. A factor of 255 leaves the value exactly as it is.
+template <class Colors>
+VELK_LANES inline Colors scaled(Colors value, Colors factor) {
+  using Shorts = u16x2<LANES_OF<Colors>>;
+  const Shorts low = (Shorts(value) & 255) * ((Shorts(factor) & 255) + 1);
+  const Shorts high = (Shorts(value) >> 8) * ((Shorts(factor) >> 8) + 1);
+  return Colors(low >> 8 | (high & 0xFF00));
 }
 
-// A share of 0 gives exactly `from`, one of 255 exactly `to`.
-constexpr GLubyte mixed(GLubyte from, GLubyte to, GLubyte share) {
-  return GLubyte(scaled(to, share) + scaled(from, GLubyte(~share)));
+// A share of 0 gives exactly `from`, one of 255 exactly `to`. No byte's sum exceeds 255.
+template <class Colors>
+VELK_LANES inline Colors mixed(Colors from, Colors to, Colors share) {
+  return scaled(to, share) + scaled(from, ~share);
 }
 
-const GLubyte* bytes_of(const packed_color* colors) {
-  return reinterpret_cast<const GLubyte*>(colors);
+// Each colour becomes formula(colour, texel).
+template <class Formula>
+void combine(GLuint n, const packed_color texel[], GLubyte rgba[][4], Formula formula) {
+  for_each_group(n, [=]<int N>(lanes<N>, GLuint i) VELK_LANES {
+    const auto color = load_group<u32<N>>(rgba + i, n - i);
+    store_group(rgba + i, n - i, formula(color, load_lanes<u32<N>>(texel + i)));
+  });
 }
 
 // Each operation changes just the given channels. It spares the others by an operand that has no
 // effect, so that every byte is treated alike.
 
 void replace(packed_color channels, GLuint n, const packed_color texel[], GLubyte rgba[][4]) {
-  for (GLuint i = 0; i < n; ++i)
-    store(rgba[i], (texel[i] & channels) | (load<packed_color>(rgba[i]) & ~channels));
+  combine(n, texel, rgba,
+          [=](auto own, auto t) VELK_LANES { return (t & channels) | (own & ~channels); });
 }
 
 void modulate(packed_color channels, GLuint n, const packed_color texel[], GLubyte rgba[][4]) {
-  packed_color factor[TEXTURE_BATCH];
-  for (GLuint i = 0; i < n; ++i) factor[i] = texel[i] | ~channels;
-  GLubyte* bytes = reinterpret_cast<GLubyte*>(rgba);
-  for (size_t k = 0; k < n * sizeof *rgba; ++k) bytes[k] = scaled(bytes[k], bytes_of(factor)[k]);
-}
-
-void mix(GLuint n, const packed_color to[], const packed_color share[], GLubyte rgba[][4]) {
-  GLubyte* bytes = reinterpret_cast<GLubyte*>(rgba);
-  for (size_t k = 0; k < n * sizeof *rgba; ++k)
-    bytes[k] = mixed(bytes[k], bytes_of(to)[k], bytes_of(share)[k]);
+  combine(n, texel, rgba, [=](auto own, auto t) VELK_LANES { return scaled(own, t | ~channels); });
 }
 
 void blend(packed_color channels, const GLfloat (&env_color)[4], GLuint n,
            const packed_color texel[], GLubyte rgba[][4]) {
-  color_bytes color;
-  std::ranges::transform(env_color, color.begin(), truncate_color);
-  packed_color to[TEXTURE_BATCH], share[TEXTURE_BATCH];
-  for (GLuint i = 0; i < n; ++i) {
-    to[i] = std::bit_cast<packed_color>(color);
-    share[i] = texel[i] & channels;
-  }
-  mix(n, to, share, rgba);
+  color_bytes bytes;
+  std::ranges::transform(env_color, bytes.begin(), truncate_color);
+  const auto color = std::bit_cast<packed_color>(bytes);
+  combine(n, texel, rgba, [=]<class Colors>(Colors own, Colors t) VELK_LANES {
+    return mixed(own, Colors{} + color, t & channels);
+  });
 }
 
 void decal(GLuint n, const packed_color texel[], GLubyte rgba[][4]) {
-  packed_color share[TEXTURE_BATCH];
-  for (GLuint i = 0; i < n; ++i) {
-    const packed_color alpha = (texel[i] & ALPHA_CHANNEL) >> std::countr_zero(ALPHA_CHANNEL);
-    share[i] = alpha * (COLOR_CHANNELS & EACH_CHANNEL);
-  }
-  mix(n, texel, share, rgba);
+  combine(n, texel, rgba, []<class Colors>(Colors own, Colors t) VELK_LANES {
+    return mixed(own, t, Colors(byte_of(t, 3)) * (COLOR_CHANNELS & EACH_CHANNEL));
+  });
 }
 
 // The caller's values serve other units and later fragments, so the clamped ones go to `scratch`.
@@ -105,12 +101,10 @@ void gl_texture_pixels(gl_context* ctx, GLuint unit, GLuint n, const GLfloat s[]
   if (!texture || !texture->SampleFunc) return;
 
   // A colour-index texture counts as RGBA, with 255 for the channels that its palette lacks.
-  GLenum format = texture->Image[texture->BaseLevel]->Format;
-  packed_color absent = 0;
-  if (format == GL_COLOR_INDEX) {
-    format = GL_RGBA;
-    absent = ~channels_of(palette_in_use(ctx, *texture).Format);
-  }
+  const GLenum stored = texture->Image[texture->BaseLevel]->Format;
+  const bool indexed = stored == GL_COLOR_INDEX;
+  const GLenum sampled = indexed ? palette_in_use(ctx, *texture).Format : stored;
+  const GLenum format = indexed ? GL_RGBA : stored;
 
   const texture_coords coords = {{s, t, u}};
   for (GLuint first = 0; first < n; first += TEXTURE_BATCH) {
@@ -118,11 +112,9 @@ void gl_texture_pixels(gl_context* ctx, GLuint unit, GLuint n, const GLfloat s[]
     GLfloat clamped[TEXTURE_BATCH];
     const GLfloat* detail =
         lambda ? within_lod_range(*texture, count, lambda + first, clamped) : nullptr;
-    packed_color texel[TEXTURE_BATCH];
+    packed_color texel[BATCH_ROOM];
     texture->SampleFunc(*texture, count, coords.from(first), detail, texel);
-    if (absent) {
-      for (GLuint i = 0; i < count; ++i) texel[i] |= absent;
-    }
+    if (indexed || layout_of(stored).components < 3) spread_texels(sampled, count, texel);
     apply_texture(state, format, count, texel, rgba + first);
   }
 }

@@ -5,6 +5,6 @@
 #include "image/texture/sampling/batch.h"
 #include "velk/texture.h"
 
-// Reads only the channels of `texel` that the base format has.
+// Reads `texel` in whole groups, and heeds only the channels that the base format has.
 void apply_texture(const gl_texture_unit& unit, GLenum format, GLuint n, const packed_color texel[],
                    GLubyte rgba[][4]);

@@ -1,39 +1,44 @@
-// Reading texels as colours.
+// Reading texels, and making colours of them.
 #pragma once
 
 #include "image/texture/sampling/batch.h"
 #include "velk/context.h"
 
-// Luminance fills the three colour channels and intensity all four. A channel that the format lacks
-// has no meaning, here and in the stages that follow.
-template <GLenum Format>
-packed_color read_texel(const GLubyte* texels, GLint number) {
-  constexpr channel_layout layout = layout_of(Format);
-  const GLubyte* texel = texels + ptrdiff_t(number) * layout.components;
-  if constexpr (Format == GL_RGBA) return load<packed_color>(texel);
-
-  packed_color color = 0;
-  for (int component = 0; component < layout.components; ++component) {
-    const auto fed = channel_mask([&](int channel) { return layout.source[channel] == component; });
-    color |= texel[component] * (fed & EACH_CHANNEL);
-  }
-  return color;
-}
-
 inline const gl_palette& palette_in_use(const gl_context* ctx, const gl_texture_object& texture) {
   return ctx->Texture.SharedPalette ? ctx->Texture.Palette : texture.Palette;
 }
 
-// What the fetch stage needs to know of one level.
+// What the filters need to know of the texels of one level.
 struct texel_source {
   const GLubyte* texels;
   const GLubyte* palette;  // null unless the texels are indices
   GLenum format;           // of the colours: with a palette, that of its entries
-  packed_color border;
+  size_t bytes;            // of one such colour
+
+  // A palette has room for every index, whatever size was loaded.
+  template <class Ints>
+  VELK_LANES auto fetch(Ints number) const {
+    if (palette) [[unlikely]]
+      number = byte_of(gather_words(texels, number, 1), 0);
+    return gather_words(palette ? palette : texels, number, bytes);
+  }
 };
 
 // The palette is that of the current context.
-texel_source source_of(const gl_texture_object& texture, const gl_texture_image& image);
+inline texel_source source_of(const gl_texture_object& texture, const gl_texture_image& image) {
+  const GLubyte* entries = nullptr;
+  GLenum format = image.Format;
+  if (format == GL_COLOR_INDEX) {
+    const gl_palette& palette = palette_in_use(gl_get_current_context(), texture);
+    entries = palette.Entries;
+    format = palette.Format;
+  }
+  return {image.Data.get(), entries, format, size_t(layout_of(format).components)};
+}
 
-// For at most TEXTURE_BATCH texels. A number may be BORDER_TEXEL.
-void fetch_texels(const texel_source& source, GLuint n, const GLint number[], packed_color color[]);
+// The border colour as a texel of the format: its red is a luminance or an intensity.
+packed_color border_texel(const gl_texture_object& texture, GLenum format);
+
+// Moves the components of filtered texels to their channels: luminance to the three colour channels
+// and intensity to all four. A channel that the format lacks becomes 255. Works in whole groups.
+void spread_texels(GLenum format, GLuint n, packed_color texel[]);

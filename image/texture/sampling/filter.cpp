@@ -1,95 +1,100 @@
 #include "image/texture/sampling/filter.h"
 
-#include <algorithm>
-
 #include "image/texture/sampling/fetch.h"
 #include "image/texture/sampling/wrap.h"
-#include "velk/numbers.h"
 
 namespace {
 
-constexpr int WEIGHT_BITS = 8;
-
-// One of the 2, 4 or 8 texels around each fragment: bit a of `corner` picks the tap of axis a. The
-// weights are truncated, so those of one fragment add up to 256 or a little less.
 template <int Dimensions>
-void locate_corner(const linear_taps (&taps)[Dimensions], int corner, GLuint n, GLint number[],
-                   GLuint weight[]) {
-  for (GLuint i = 0; i < n; ++i) {
-    GLint sum = 0;
-    bool outside = false;
-    GLfloat product = 1 << WEIGHT_BITS;
-    for (int axis = 0; axis < Dimensions; ++axis) {
-      const int tap = corner >> axis & 1;
-      sum += taps[axis].offset[tap][i];
-      outside |= taps[axis].offset[tap][i] == BORDER_TEXEL;
-      product *= taps[axis].weight[tap][i];
-    }
-    number[i] = outside ? BORDER_TEXEL : sum;
-    weight[i] = bounded_int(product);
-  }
+std::array<texture_axis, Dimensions> axes_of(const gl_texture_object& texture,
+                                             const gl_texture_image& image) {
+  std::array<texture_axis, Dimensions> axes;
+  for (int axis = 0; axis < Dimensions; ++axis) axes[axis] = axis_of(texture, image, axis);
+  return axes;
 }
 
-// Weighted sums of colours, two 16-bit channels to a word.
+template <int Dimensions>
+void pick_texels(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
+                 const texture_coords& coords, negative_coords rule, packed_color color[]) {
+  with_any_lanes([&]<int N>(lanes<N>) VELK_LANES {
+    const auto axes = axes_of<Dimensions>(texture, image);
+    const texel_source source = source_of(texture, image);
+    for (GLuint i = 0; i < n; i += N) {
+      i32<N> number{};
+      for (int axis = 0; axis < Dimensions; ++axis)
+        number += wrap_nearest(axes[axis], load_group<f32<N>>(coords.axis[axis] + i, n - i), rule);
+      store_lanes(color + i, source.fetch(number));
+    }
+  });
+}
+
+constexpr int WEIGHT_BITS = 8;
+
+// Weighted sums of colours, in 16 bits for each byte.
+template <int N>
 class color_sums {
  public:
-  explicit color_sums(GLuint n) : n_(n) {
-    std::fill_n(even_, n, 0);
-    std::fill_n(odd_, n, 0);
+  VELK_LANES void add(u32<N> color, i32<N> weight) {
+    const auto twice = u16x2<N>(weight | weight << 16);
+    low_ += (u16x2<N>(color) & 255) * twice;
+    high_ += (u16x2<N>(color) >> 8) * twice;
   }
 
-  void add(const packed_color color[], const GLuint weight[]) {
-    for (GLuint i = 0, n = n_; i < n; ++i) {
-      even_[i] += (color[i] & EVEN_BYTES) * weight[i];
-      odd_[i] += (color[i] >> 8 & EVEN_BYTES) * weight[i];
-    }
-  }
-
-  void store_means(packed_color color[]) const {
-    for (GLuint i = 0, n = n_; i < n; ++i)
-      color[i] = (even_[i] >> WEIGHT_BITS & EVEN_BYTES) | (odd_[i] & ~EVEN_BYTES);
-  }
+  VELK_LANES u32<N> means() const { return u32<N>(low_ >> WEIGHT_BITS | (high_ & 0xFF00)); }
 
  private:
-  static constexpr uint32_t EVEN_BYTES = 0x00FF00FF;
-
-  GLuint n_;
-  uint32_t even_[TEXTURE_BATCH], odd_[TEXTURE_BATCH];
+  u16x2<N> low_{}, high_{};
 };
+
+// The 2, 4 or 8 texels around each fragment: bit a of a corner picks the tap of axis a. The weights
+// are truncated, so those of one fragment add up to 256 or a little less.
+template <int N, int Dimensions>
+VELK_LANES inline u32<N> weigh_corners(const linear_tap<N> (&taps)[Dimensions][2],
+                                       const texel_source& source, packed_color border) {
+  color_sums<N> sums;
+#pragma GCC unroll 8
+  for (int corner = 0; corner < 1 << Dimensions; ++corner) {
+    i32<N> number{}, outside{};
+    f32<N> weight = f32<N>{} + (1 << WEIGHT_BITS);
+    for (int axis = 0; axis < Dimensions; ++axis) {
+      const linear_tap<N>& tap = taps[axis][corner >> axis & 1];
+      number += tap.offset;
+      outside |= tap.outside;
+      weight *= tap.weight;
+    }
+    sums.add(select_lanes(outside == 0, source.fetch(number), u32<N>{} + border),
+             truncate_lanes(weight));
+  }
+  return sums.means();
+}
 
 }  // namespace
 
 template <int Dimensions>
 void filter_nearest(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
                     texture_coords coords, packed_color color[]) {
-  GLint number[TEXTURE_BATCH];
-  wrap_nearest(axis_of(texture, image, 0), n, coords.axis[0], number);
-  for (int axis = 1; axis < Dimensions; ++axis) {
-    GLint offset[TEXTURE_BATCH];
-    wrap_nearest(axis_of(texture, image, axis), n, coords.axis[axis], offset);
-    for (GLuint i = 0; i < n; ++i) number[i] += offset[i];
-  }
-  fetch_texels(source_of(texture, image), n, number, color);
+  pick_texels<Dimensions>(texture, image, n, coords, negative_coords::step_back, color);
+}
+
+void filter_nearest_repeat(const gl_texture_object& texture, const gl_texture_image& image,
+                           GLuint n, texture_coords coords, packed_color color[]) {
+  pick_texels<2>(texture, image, n, coords, negative_coords::truncate, color);
 }
 
 template <int Dimensions>
 void filter_linear(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
                    texture_coords coords, packed_color color[]) {
-  linear_taps taps[Dimensions];
-  for (int axis = 0; axis < Dimensions; ++axis)
-    wrap_linear(axis_of(texture, image, axis), n, coords.axis[axis], taps[axis]);
-
-  const texel_source source = source_of(texture, image);
-  color_sums sums(n);
-  for (int corner = 0; corner < 1 << Dimensions; ++corner) {
-    GLint number[TEXTURE_BATCH];
-    GLuint weight[TEXTURE_BATCH];
-    packed_color texel[TEXTURE_BATCH];
-    locate_corner(taps, corner, n, number, weight);
-    fetch_texels(source, n, number, texel);
-    sums.add(texel, weight);
-  }
-  sums.store_means(color);
+  with_any_lanes([&]<int N>(lanes<N>) VELK_LANES {
+    const auto axes = axes_of<Dimensions>(texture, image);
+    const texel_source source = source_of(texture, image);
+    const packed_color border = border_texel(texture, source.format);
+    for (GLuint i = 0; i < n; i += N) {
+      linear_tap<N> taps[Dimensions][2];
+      for (int axis = 0; axis < Dimensions; ++axis)
+        wrap_linear<N>(axes[axis], load_group<f32<N>>(coords.axis[axis] + i, n - i), taps[axis]);
+      store_lanes(color + i, weigh_corners(taps, source, border));
+    }
+  });
 }
 
 template level_filter filter_nearest<1>;
@@ -103,14 +108,14 @@ template level_filter filter_linear<3>;
 // channels into a smaller one here and there.
 void blend_levels(GLuint n, const GLfloat fraction[], const packed_color coarser[],
                   packed_color color[]) {
-  constexpr int fraction_bits = 23;
-  for (GLuint i = 0; i < n; ++i) {
-    const GLint share = bounded_int(fraction[i] * (1 << fraction_bits));
-    packed_color blended = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      const GLint from = color[i] >> shift & 255, to = coarser[i] >> shift & 255;
-      blended |= packed_color(from + ((to - from) * share >> fraction_bits)) << shift;
-    }
-    color[i] = blended;
-  }
+  constexpr int FRACTION_BITS = 23;
+  for_each_group(n, [=]<int N>(lanes<N>, GLuint i) VELK_LANES {
+    const i32<N> share =
+        truncate_lanes(load_group<f32<N>>(fraction + i, n - i) * GLfloat(1 << FRACTION_BITS));
+    const auto fine = load_lanes<u32<N>>(color + i), coarse = load_lanes<u32<N>>(coarser + i);
+    store_lanes(color + i, join_bytes<N>([&](int byte) VELK_LANES {
+                  const i32<N> from = byte_of(fine, byte), to = byte_of(coarse, byte);
+                  return from + ((to - from) * share >> FRACTION_BITS);
+                }));
+  });
 }

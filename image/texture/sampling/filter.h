@@ -1,5 +1,5 @@
-// The nearest and the linear filter on one level, and the blend between two levels. Each takes at
-// most TEXTURE_BATCH fragments.
+// The nearest and the linear filter on one level, and the blend between two levels. Each writes
+// its colours in whole groups.
 #pragma once
 
 #include "image/texture/sampling/batch.h"
@@ -15,6 +15,10 @@ void filter_nearest(const gl_texture_object& texture, const gl_texture_image& im
 template <int Dimensions>
 void filter_linear(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
                    texture_coords coords, packed_color color[]);
+
+// For the commonest textures: 2D, repeating and without a border. Negative coordinates are
+// truncated towards zero, so they land one texel further than under the general rule.
+level_filter filter_nearest_repeat;
 
 // Moves each colour towards the coarser level's by a fraction in [0, 1), truncating.
 void blend_levels(GLuint n, const GLfloat fraction[], const packed_color coarser[],

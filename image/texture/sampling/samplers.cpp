@@ -1,10 +1,6 @@
 #include "image/texture/sampling/samplers.h"
 
-#include <algorithm>
-
-#include "image/texture/sampling/fetch.h"
 #include "image/texture/sampling/filter.h"
-#include "velk/numbers.h"
 
 namespace {
 
@@ -18,23 +14,6 @@ template <level_filter Filter>
 void sample_base_level(const gl_texture_object& texture, GLuint n, texture_coords coords,
                        const GLfloat[], packed_color color[]) {
   Filter(texture, base_image(texture), n, coords, color);
-}
-
-// The commonest textures: 2D, nearest, repeating and without a border. Negative coordinates are
-// truncated towards zero, so they land one texel further than under the general rule.
-template <GLenum Format>
-void sample_2d_texture_repeat(const gl_texture_object& texture, GLuint n, texture_coords coords,
-                              const GLfloat[], packed_color color[]) {
-  const gl_texture_image& image = base_image(texture);
-  const GLint width = image.Width, height = image.Height, row_shift = image.WidthLog2;
-  GLint number[TEXTURE_BATCH];
-  for (GLuint i = 0; i < n; ++i) {
-    const GLint column = bounded_int(coords.axis[0][i] * GLfloat(width)) & (width - 1);
-    const GLint row = bounded_int(coords.axis[1][i] * GLfloat(height)) & (height - 1);
-    number[i] = row << row_shift | column;
-  }
-  const GLubyte* texels = image.Data.get();
-  for (GLuint i = 0; i < n; ++i) color[i] = read_texel<Format>(texels, number[i]);
 }
 
 // ---- Different filters: the level of detail decides, fragment by fragment ----
@@ -57,24 +36,18 @@ bool blends_levels(GLenum filter) {
 
 // A lambda that is not a number is minified, on the base level.
 void choose_levels(const gl_texture_object& texture, GLuint n, const GLfloat lambda[],
-                   level_choice& choice) {
-  const GLfloat most = texture.MaxLambda, threshold = texture.MinMagThreshold;
-  if (picks_nearest_level(texture.MinFilter)) {
-    for (GLuint i = 0; i < n; ++i) {
-      const GLint rounded = bounded_int(clamp_to(lambda[i], 0, most) + 0.5f);
-      choice.step[i] = lambda[i] > 0.5f ? rounded : 0;
-    }
-  } else if (blends_levels(texture.MinFilter)) {
-    for (GLuint i = 0; i < n; ++i) {
-      const GLfloat clamped = clamp_to(lambda[i], 0, most);
-      choice.step[i] = bounded_int(clamped);
-      choice.fraction[i] = clamped - GLfloat(choice.step[i]);
-    }
-  } else {
-    std::fill_n(choice.step, n, 0);
-  }
-  for (GLuint i = 0; i < n; ++i)
-    choice.step[i] = lambda[i] <= threshold ? level_choice::MAGNIFIED : choice.step[i];
+                   level_choice* choice) {
+  const bool rounds = picks_nearest_level(texture.MinFilter);
+  const GLfloat most = rounds || blends_levels(texture.MinFilter) ? texture.MaxLambda : 0;
+  const GLfloat threshold = texture.MinMagThreshold;
+  for_each_group(n, [=]<int N>(lanes<N>, GLuint i) VELK_LANES {
+    const auto detail = load_group<f32<N>>(lambda + i, n - i);
+    const f32<N> clamped = clamp_lanes(detail, 0.0f, most);
+    const i32<N> step =
+        rounds ? truncate_lanes(clamped + 0.5f) & (detail > 0.5f) : truncate_lanes(clamped);
+    store_lanes(choice->step + i, detail <= threshold ? level_choice::MAGNIFIED : step);
+    store_lanes(choice->fraction + i, clamped - lanes_to_float(step));
+  });
 }
 
 template <int Dimensions>
@@ -96,7 +69,7 @@ void sample_run(const gl_texture_object& texture, GLint step, GLuint n, texture_
   const GLint level = texture.BaseLevel + step;
   minify(texture, *texture.Image[level], n, coords, color);
   if (blends_levels(texture.MinFilter) && GLfloat(step) < texture.MaxLambda) {
-    packed_color coarser[TEXTURE_BATCH];
+    packed_color coarser[BATCH_ROOM];
     minify(texture, *texture.Image[level + 1], n, coords, coarser);
     blend_levels(n, fraction, coarser, color);
   }
@@ -107,7 +80,7 @@ template <int Dimensions>
 void sample_by_lambda(const gl_texture_object& texture, GLuint n, texture_coords coords,
                       const GLfloat lambda[], packed_color color[]) {
   level_choice choice;
-  choose_levels(texture, n, lambda, choice);
+  choose_levels(texture, n, lambda, &choice);
   for (GLuint first = 0, end = 0; first < n; first = end) {
     const GLint step = choice.step[first];
     while (end < n && choice.step[end] == step) ++end;
@@ -127,8 +100,8 @@ constexpr auto sample_2d_texture_linear = sample_base_level<filter_linear<2>>;
 constexpr auto sample_3d_texture = sample_by_lambda<3>;
 constexpr auto sample_3d_texture_nearest = sample_base_level<filter_nearest<3>>;
 constexpr auto sample_3d_texture_linear = sample_base_level<filter_linear<3>>;
-constexpr auto sample_2d_texture_rgb_repeat = sample_2d_texture_repeat<GL_RGB>;
-constexpr auto sample_2d_texture_rgba_repeat = sample_2d_texture_repeat<GL_RGBA>;
+constexpr auto sample_2d_texture_rgb_repeat = sample_base_level<filter_nearest_repeat>;
+constexpr auto sample_2d_texture_rgba_repeat = sample_base_level<filter_nearest_repeat>;
 
 constexpr struct {
   gl_texture_sample_func by_lambda, nearest, linear;
