@@ -64,12 +64,12 @@ class repeating_image {
   VELK_LANES u32<N> filtered(const texel_positions<N>& at) const {
     const i32<N> column = at.s >> FIXED_SHIFT, row = at.t >> FIXED_SHIFT;
     const i32<N> right = at.s & FIXED_FRAC_MASK, above = at.t & FIXED_FRAC_MASK;
-    const i16x2<N> across = pairs(FIXED_FRAC_MASK - right, right);
+    const i16x2<N> across = i16x2<N>((FIXED_FRAC_MASK - right) | right << 16);
     const u32<N> lower[] = {texels(column, row), texels(column + 1, row)};
     const u32<N> upper[] = {texels(column, row + 1), texels(column + 1, row + 1)};
     return opaque_ | join_bytes<N>([&](int c) VELK_LANES {
              const auto along = [&](const u32<N>(&ends)[2]) VELK_LANES {
-               return multiply_pairs(pairs(byte_of(ends[0], c), byte_of(ends[1], c)), across);
+               return multiply_pairs(side_by_side(ends[0], ends[1], c), across);
              };
              return (along(lower) * (FIXED_FRAC_MASK - above) + along(upper) * above) >>
                     2 * FIXED_SHIFT;
@@ -77,7 +77,13 @@ class repeating_image {
   }
 
  private:
-  VELK_LANES static i16x2<N> pairs(i32<N> a, i32<N> b) { return i16x2<N>(a | b << 16); }
+  // Channel c of a in the low half of each lane, and of b in the high half. Two channels share the
+  // first step.
+  VELK_LANES static i16x2<N> side_by_side(u32<N> a, u32<N> b, int c) {
+    const int shift = shift_of_byte(c);
+    const u32<N> halves = shift < 16 ? (a & 0xFFFF) | b << 16 : a >> 16 | (b & 0xFFFF0000);
+    return i16x2<N>(shift % 16 ? u16x2<N>(halves) >> 8 : u16x2<N>(halves) & 255);
+  }
 
   VELK_LANES u32<N> texels(i32<N> column, i32<N> row) const {
     return gather_words(data_, (row & t_mask_) << width_log2_ | (column & s_mask_), bytes_);

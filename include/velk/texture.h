@@ -47,7 +47,7 @@ struct texture_coords;
 // Samples one batch of fragments: see image/texture/sampling/batch.h. Only the sampler of an object
 // whose two filters differ reads lambda, the level of detail.
 using gl_texture_sample_func = void (*)(const gl_texture_object& texture, GLuint n,
-                                        texture_coords coords, const GLfloat lambda[],
+                                        const texture_coords& coords, const GLfloat lambda[],
                                         uint32_t rgba[]);
 
 // At first the level of detail may go this far either way, which is as good as no limit.

@@ -13,15 +13,16 @@ inline constexpr GLuint LARGEST_GROUP = 8;
 
 // Calls body(lanes<N>{}) for the width in use, which may be 1.
 template <class Body>
-void with_any_lanes(Body body) {
-  if (!with_lanes([body](auto width) VELK_LANES { return body(width), 1u; })) body(lanes<1>{});
+void with_any_lanes(const Body& body) {
+  if (!with_lanes([&](auto width) VELK_LANES { return body(width), 1u; })) body(lanes<1>{});
 }
 
 // Calls body(lanes<N>{}, first pixel) for each group.
 template <class Body>
-void for_each_group(GLuint n, Body body) {
-  with_any_lanes([=]<int N>(lanes<N> width) VELK_LANES {
-    for (GLuint i = 0; i < n; i += N) body(width, i);
+void for_each_group(GLuint n, const Body& body) {
+  with_any_lanes([n, &body]<int N>(lanes<N> width) VELK_LANES {
+    const Body copy = body;  // which no stored pixel can alias
+    for (GLuint i = 0, end = n; i < end; i += N) copy(width, i);
   });
 }
 

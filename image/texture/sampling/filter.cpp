@@ -72,18 +72,18 @@ VELK_LANES inline u32<N> weigh_corners(const linear_tap<N> (&taps)[Dimensions][2
 
 template <int Dimensions>
 void filter_nearest(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
-                    texture_coords coords, packed_color color[]) {
+                    const texture_coords& coords, packed_color color[]) {
   pick_texels<Dimensions>(texture, image, n, coords, negative_coords::step_back, color);
 }
 
 void filter_nearest_repeat(const gl_texture_object& texture, const gl_texture_image& image,
-                           GLuint n, texture_coords coords, packed_color color[]) {
+                           GLuint n, const texture_coords& coords, packed_color color[]) {
   pick_texels<2>(texture, image, n, coords, negative_coords::truncate, color);
 }
 
 template <int Dimensions>
 void filter_linear(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
-                   texture_coords coords, packed_color color[]) {
+                   const texture_coords& coords, packed_color color[]) {
   with_any_lanes([&]<int N>(lanes<N>) VELK_LANES {
     const auto axes = axes_of<Dimensions>(texture, image);
     const texel_source source = source_of(texture, image);

@@ -6,15 +6,15 @@
 #include "velk/texture.h"
 
 using level_filter = void(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
-                          texture_coords coords, packed_color color[]);
+                          const texture_coords& coords, packed_color color[]);
 
 // Defined for 1, 2 and 3 dimensions.
 template <int Dimensions>
 void filter_nearest(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
-                    texture_coords coords, packed_color color[]);
+                    const texture_coords& coords, packed_color color[]);
 template <int Dimensions>
 void filter_linear(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
-                   texture_coords coords, packed_color color[]);
+                   const texture_coords& coords, packed_color color[]);
 
 // For the commonest textures: 2D, repeating and without a border. Negative coordinates are
 // truncated towards zero, so they land one texel further than under the general rule.

@@ -11,7 +11,7 @@ const gl_texture_image& base_image(const gl_texture_object& texture) {
 // ---- Equal filters: one level, and no level of detail ----
 
 template <level_filter Filter>
-void sample_base_level(const gl_texture_object& texture, GLuint n, texture_coords coords,
+void sample_base_level(const gl_texture_object& texture, GLuint n, const texture_coords& coords,
                        const GLfloat[], packed_color color[]) {
   Filter(texture, base_image(texture), n, coords, color);
 }
@@ -59,7 +59,7 @@ level_filter* filter_within_level(GLenum filter) {
 
 // Fragments that made the same choice. The last level has none after it to blend with.
 template <int Dimensions>
-void sample_run(const gl_texture_object& texture, GLint step, GLuint n, texture_coords coords,
+void sample_run(const gl_texture_object& texture, GLint step, GLuint n, const texture_coords& coords,
                 const GLfloat fraction[], packed_color color[]) {
   if (step == level_choice::MAGNIFIED) {
     level_filter* magnify = filter_within_level<Dimensions>(texture.MagFilter);
@@ -77,7 +77,7 @@ void sample_run(const gl_texture_object& texture, GLint step, GLuint n, texture_
 
 // The level of detail changes slowly along a span, so the runs are few and long.
 template <int Dimensions>
-void sample_by_lambda(const gl_texture_object& texture, GLuint n, texture_coords coords,
+void sample_by_lambda(const gl_texture_object& texture, GLuint n, const texture_coords& coords,
                       const GLfloat lambda[], packed_color color[]) {
   level_choice choice;
   choose_levels(texture, n, lambda, &choice);
