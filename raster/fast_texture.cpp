@@ -133,9 +133,8 @@ void combine(GLint n, color_ramp color, GLubyte texels[][4], Formula formula) {
   });
 }
 
-constexpr auto modulate = [](int c, auto texel, auto fragment) VELK_LANES {
-  return (byte_of(texel, c) + 1) * fragment;
-};
+constexpr auto modulate = [](int c, auto texel, auto fragment)
+                              VELK_LANES { return (byte_of(texel, c) + 1) * fragment; };
 
 constexpr auto decal = [](int c, auto texel, auto fragment) VELK_LANES {
   if (c == ALPHA) return fragment << 8;

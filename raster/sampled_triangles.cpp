@@ -138,7 +138,8 @@ void multi_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GL
     span.fill_set(0, row.n, coords0, with_lambda ? &measure0 : nullptr);
     span.fill_set(1, row.n, coords1, with_lambda ? &measure1 : nullptr);
     gl_write_multitexture_span(ctx, MAX_TEX_SETS, row.n, row.x, row.y, span.z, span.s, span.t,
-                               span.u, with_lambda ? span.lambda : nullptr, span.rgba, nullptr, GL_POLYGON);
+                               span.u, with_lambda ? span.lambda : nullptr, span.rgba, nullptr,
+                               GL_POLYGON);
   };
   scan_triangle(t, draw_row, depth_plane(t), shading_plane(t, ctx->VB->Color, pv), set0, set1);
 }

@@ -59,8 +59,8 @@ level_filter* filter_within_level(GLenum filter) {
 
 // Fragments that made the same choice. The last level has none after it to blend with.
 template <int Dimensions>
-void sample_run(const gl_texture_object& texture, GLint step, GLuint n, const texture_coords& coords,
-                const GLfloat fraction[], packed_color color[]) {
+void sample_run(const gl_texture_object& texture, GLint step, GLuint n,
+                const texture_coords& coords, const GLfloat fraction[], packed_color color[]) {
   if (step == level_choice::MAGNIFIED) {
     level_filter* magnify = filter_within_level<Dimensions>(texture.MagFilter);
     return magnify(texture, base_image(texture), n, coords, color);
