@@ -108,22 +108,49 @@ GLuint cut_polygon(gl_context* ctx, const Plane& plane, GLuint n, GLuint list[VB
   return count;
 }
 
-// Offers `cut` the user planes and then the view volume, for as long as it answers true.
-bool cut_to_all_planes(gl_context* ctx, auto cut) {
-  vertex_buffer& vb = *ctx->VB;
-  vb.NextClipSlot = VB_BATCH;
-  if (ctx->Transform.AnyClip) {
-    for (int p = 0; p < MAX_CLIP_PLANES; p++) {
-      if (!ctx->Transform.ClipEnabled[p]) continue;
-      if (!cut(user_plane{load_float4(ctx->Transform.ClipEquation[p])})) return false;
-    }
-    const matrix_columns projection(ctx->ProjectionMatrix);
-    for (GLuint slot = VB_BATCH; slot < vb.NextClipSlot; slot++)
-      store_float4(vb.ClipCoord[slot], projection * load_float4(vb.EyeCoord[slot]));
+// Whether `cut` answers true for each enabled user plane. It is not asked again after a false.
+bool passes_user_planes(const gl_context* ctx, auto cut) {
+  const gl_transform_attrib& transform = ctx->Transform;
+  for (int p = 0; p < MAX_CLIP_PLANES; p++) {
+    if (transform.ClipEnabled[p] && !cut(user_plane{load_float4(transform.ClipEquation[p])}))
+      return false;
   }
-  if (!std::all_of(std::begin(VIEW_PLANES), std::end(VIEW_PLANES), cut)) return false;
+  return true;
+}
 
-  // Ends near the largest float overflow on the way.
+bool passes_view_planes(auto cut) {
+  return std::all_of(std::begin(VIEW_PLANES), std::end(VIEW_PLANES), cut);
+}
+
+bool gl_userclip_line(gl_context* ctx, GLuint* va, GLuint* vb) {
+  return passes_user_planes(ctx, [&](user_plane plane) { return cut_line(ctx, plane, va, vb); });
+}
+
+bool gl_viewclip_line(gl_context* ctx, GLuint* va, GLuint* vb) {
+  return passes_view_planes([&](view_plane plane) { return cut_line(ctx, plane, va, vb); });
+}
+
+GLuint gl_userclip_polygon(gl_context* ctx, GLuint n, GLuint list[VB_SIZE]) {
+  passes_user_planes(ctx,
+                     [&](user_plane plane) { return (n = cut_polygon(ctx, plane, n, list)) > 0; });
+  return n;
+}
+
+GLuint gl_viewclip_polygon(gl_context* ctx, GLuint n, GLuint list[VB_SIZE]) {
+  passes_view_planes([&](view_plane plane) { return (n = cut_polygon(ctx, plane, n, list)) > 0; });
+  return n;
+}
+
+// The user planes cut in eye space, and leave their vertices without clip coordinates.
+void project_new_vertices(gl_context* ctx) {
+  vertex_buffer& vb = *ctx->VB;
+  const matrix_columns projection(ctx->ProjectionMatrix);
+  for (GLuint slot = VB_BATCH; slot < vb.NextClipSlot; slot++)
+    store_float4(vb.ClipCoord[slot], projection * load_float4(vb.EyeCoord[slot]));
+}
+
+// Ends near the largest float overflow on the way.
+bool new_vertices_are_finite(const vertex_buffer& vb) {
   return std::all_of(vb.ClipCoord + VB_BATCH, vb.ClipCoord + vb.NextClipSlot,
                      [](const GLfloat* clip) { return is_finite(load_float4(clip)); });
 }
@@ -139,19 +166,26 @@ void map_clipped_vertices(gl_context* ctx, GLuint start, GLuint end) {
 }  // namespace
 
 bool clip_line(gl_context* ctx, GLuint* va, GLuint* vb) {
-  if (!cut_to_all_planes(ctx, [&](const auto& plane) { return cut_line(ctx, plane, va, vb); }))
-    return false;
+  ctx->VB->NextClipSlot = VB_BATCH;
+  if (ctx->Transform.AnyClip) {
+    if (!gl_userclip_line(ctx, va, vb)) return false;
+    project_new_vertices(ctx);
+  }
+  if (!gl_viewclip_line(ctx, va, vb) || !new_vertices_are_finite(*ctx->VB)) return false;
   map_clipped_vertices(ctx, *va, *va + 1);
   map_clipped_vertices(ctx, *vb, *vb + 1);
   return true;
 }
 
 GLuint clip_polygon(gl_context* ctx, GLuint n, GLuint list[VB_SIZE]) {
-  const auto cut = [&](const auto& plane) {
-    n = cut_polygon(ctx, plane, n, list);
-    return n > 0;
-  };
-  if (!cut_to_all_planes(ctx, cut)) return 0;
+  ctx->VB->NextClipSlot = VB_BATCH;
+  if (ctx->Transform.AnyClip) {
+    n = gl_userclip_polygon(ctx, n, list);
+    if (n == 0) return 0;
+    project_new_vertices(ctx);
+  }
+  n = gl_viewclip_polygon(ctx, n, list);
+  if (n == 0 || !new_vertices_are_finite(*ctx->VB)) return 0;
   map_clipped_vertices(ctx, VB_BATCH, ctx->VB->NextClipSlot);
   return n;
 }

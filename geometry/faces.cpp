@@ -62,7 +62,12 @@ bool on_boundary(const gl_context* ctx, GLuint slot) {
          ctx->VB->EdgeFlag[slot];
 }
 
-void draw_in_polygon_mode(gl_context* ctx, GLuint n, const GLuint list[], GLuint pv, GLuint side) {
+void draw_fan(gl_context* ctx, GLuint n, const GLuint list[], GLuint pv) {
+  for (GLuint k = 2; k < n; k++) ctx->Driver.TriangleFunc(ctx, list[0], list[k - 1], list[k], pv);
+}
+
+// One side may still be filled.
+void draw_unfilled_polygon(gl_context* ctx, GLuint n, const GLuint list[], GLuint pv, GLuint side) {
   const gl_driver_table& driver = ctx->Driver;
   switch (side == BACK_SIDE ? ctx->Polygon.BackMode : ctx->Polygon.FrontMode) {
     case GL_POINT:
@@ -77,8 +82,7 @@ void draw_in_polygon_mode(gl_context* ctx, GLuint n, const GLuint list[], GLuint
         if (on_boundary(ctx, from)) driver.LineFunc(ctx, from, list[k], pv);
       }
       break;
-    default:
-      for (GLuint k = 2; k < n; k++) driver.TriangleFunc(ctx, list[0], list[k - 1], list[k], pv);
+    default: draw_fan(ctx, n, list, pv);
   }
 }
 
@@ -91,7 +95,7 @@ void draw_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv) 
   if (!side) return;
   if (!ctx->Polygon.Unfilled) return ctx->Driver.TriangleFunc(ctx, va, vb, vc, pv);
   const GLuint list[] = {va, vb, vc};
-  draw_in_polygon_mode(ctx, 3, list, pv, *side);
+  draw_unfilled_polygon(ctx, 3, list, pv, *side);
 }
 
 void draw_quad(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint vd, GLuint pv) {
@@ -101,13 +105,15 @@ void draw_quad(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint vd, GLui
   if (!side) return;
   if (!ctx->Polygon.Unfilled) return ctx->Driver.QuadFunc(ctx, va, vb, vc, vd, pv);
   const GLuint list[] = {va, vb, vc, vd};
-  draw_in_polygon_mode(ctx, 4, list, pv, *side);
+  draw_unfilled_polygon(ctx, 4, list, pv, *side);
 }
 
 void draw_polygon(gl_context* ctx, GLuint n, const GLuint list[], GLuint pv) {
   const auto& win = ctx->VB->WinCoord;
   const spanning_edges diagonals{win[list[n > 3 ? 3 : 0]], win[list[1]], win[list[0]],
                                  win[list[2]]};
-  if (const auto side = prepare_face(ctx, window_polygon_area(*ctx->VB, n, list), diagonals))
-    draw_in_polygon_mode(ctx, n, list, pv, *side);
+  const auto side = prepare_face(ctx, window_polygon_area(*ctx->VB, n, list), diagonals);
+  if (!side) return;
+  if (!ctx->Polygon.Unfilled) return draw_fan(ctx, n, list, pv);
+  draw_unfilled_polygon(ctx, n, list, pv, *side);
 }

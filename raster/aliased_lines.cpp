@@ -15,15 +15,31 @@ void fill_positions(GLint n, line_stepper& line, GLint x[], GLint y[]) {
   line = at;
 }
 
+// One pass over the steps, which is quickest while they are few.
 template <paint Paint, bool WithDepth>
-void draw_thin_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
+void append_short_line(gl_context* ctx, GLuint va, GLuint vb, line_stepper at) {
   const vertex_buffer& vertices = *ctx->VB;
   pixel_buffer& pb = *ctx->PB;
-  begin_painting<Paint>(ctx, painted_like(vertices, pv));
+  const size_t first = pb.Count;
+  const GLint steps = at.steps();
+  line_fragments<Paint, false, INDEX_FRACTION_BITS> fragments(vertices, va, vb, va, vb, steps);
+  const depth_ramp depths = WithDepth ? line_depths(vertices, va, vb, steps) : depth_ramp{};
+  for_each_depth(depths, steps, [&](GLint i, GLushort z) {
+    store_fragment<Paint, false>(pb, first + i, at.x(), at.y(), fragments.at_depth(z));
+    at.advance();
+    fragments.advance();
+  });
+  pb.Count += steps;
+  flush_if_crowded(ctx);
+}
+
+// One pass for each attribute, so that the vector loops can serve.
+template <paint Paint, bool WithDepth>
+[[gnu::noinline]] void append_long_line(gl_context* ctx, GLuint va, GLuint vb) {
+  const vertex_buffer& vertices = *ctx->VB;
+  pixel_buffer& pb = *ctx->PB;
   line_stepper at = line_between(vertices, va, vb);
   const GLint steps = at.steps();
-  if (steps == 0) return;
-
   line_indexes<INDEX_FRACTION_BITS> indexes;
   if constexpr (Paint == paint::index) indexes = {vertices, va, vb, steps};
 
@@ -45,6 +61,17 @@ void draw_thin_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   }
 }
 
+template <paint Paint, bool WithDepth>
+void draw_thin_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
+  begin_painting<Paint>(ctx, painted_like(*ctx->VB, pv));
+  const line_stepper at = line_between(*ctx->VB, va, vb);
+  if (at.steps() >= LONG_ROW) {
+    append_long_line<Paint, WithDepth>(ctx, va, vb);
+  } else if (at.steps() > 0) {
+    append_short_line<Paint, WithDepth>(ctx, va, vb, at);
+  }
+}
+
 // The pixels that one step covers across the line, counted from the stepper's position.
 struct line_column {
   GLint first, count;
@@ -58,6 +85,22 @@ line_column column_of(const gl_line_attrib& line, bool textured) {
 }
 
 template <paint Paint, bool Textured>
+inline void append_column(gl_context* ctx, const line_stepper& at, line_column column,
+                          const fragment& f) {
+  pixel_buffer& pb = *ctx->PB;
+  const GLint across_x = at.x_major() ? 0 : 1, across_y = 1 - across_x;
+  GLuint count = pb.Count;
+  for (GLint k = column.first; k < column.first + column.count; ++k) {
+    store_fragment<Paint, Textured>(pb, count, at.x() + k * across_x, at.y() + k * across_y, f);
+    pb.Count = ++count;
+    if (count >= PB_FLUSH_THRESHOLD) [[unlikely]] {
+      gl_flush_pb(ctx);
+      count = 0;
+    }
+  }
+}
+
+template <paint Paint, bool Textured>
 void draw_wide_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   const vertex_buffer& vertices = *ctx->VB;
   begin_painting<Paint>(ctx, painted_like(vertices, pv));
@@ -66,16 +109,11 @@ void draw_wide_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   if (steps == 0) return;
 
   const line_column column = column_of(ctx->Line, Textured);
-  const GLint across_x = at.x_major() ? 0 : 1, across_y = 1 - across_x;
   line_fragments<Paint, Textured, INDEX_FRACTION_BITS> fragments(vertices, va, vb, va, vb, steps);
 
   for_each_depth(line_depths(vertices, va, vb, steps), steps, [&](GLint, GLushort z) {
     if (passes_stipple(ctx)) {
-      const fragment f = fragments.at_depth(z);
-      for (GLint k = column.first; k < column.first + column.count; ++k) {
-        append_fragment<Paint, Textured>(ctx, at.x() + k * across_x, at.y() + k * across_y, f);
-        flush_if_crowded(ctx);
-      }
+      append_column<Paint, Textured>(ctx, at, column, fragments.at_depth(z));
     }
     at.advance();
     fragments.advance();

@@ -15,8 +15,8 @@ fragment covered(fragment f, GLfloat coverage) {
 
 // One step of the line: the pixels at `along` on the major axis, from `low` to `high` across it.
 template <paint Paint, bool Textured>
-void append_column(gl_context* ctx, bool x_major, GLint along, GLfloat low, GLfloat high,
-                   const fragment& f) {
+inline void append_column(gl_context* ctx, bool x_major, GLint along, GLfloat low, GLfloat high,
+                          const fragment& f) {
   const auto append = [&](GLint across, const fragment& part) {
     append_fragment<Paint, Textured>(ctx, x_major ? along : across, x_major ? across : along, part);
   };

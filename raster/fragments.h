@@ -19,7 +19,8 @@ struct fragment {
 };
 
 inline void flush_if_crowded(gl_context* ctx) {
-  if (ctx->PB->Count >= PB_FLUSH_THRESHOLD) gl_flush_pb(ctx);
+  if (ctx->PB->Count >= PB_FLUSH_THRESHOLD) [[unlikely]]
+    gl_flush_pb(ctx);
 }
 
 // Flushes what cannot share a batch with the fragments to come. Only the mono paints read `first`.
@@ -44,13 +45,9 @@ inline fragment painted_like(const vertex_buffer& vertices, GLuint v) {
   return fragment{.color = std::to_array(vertices.Color[v]), .index = vertices.Index[v]};
 }
 
-// Stores what the paint needs. Any number may be appended: a full buffer is flushed.
+// Stores what the paint needs.
 template <paint Paint, bool Textured>
-void append_fragment(gl_context* ctx, GLint x, GLint y, const fragment& f) {
-  pixel_buffer& pb = *ctx->PB;
-  if (pb.Count == PB_SIZE) [[unlikely]]
-    gl_flush_pb(ctx);
-  const GLuint at = pb.Count++;
+inline void store_fragment(pixel_buffer& pb, size_t at, GLint x, GLint y, const fragment& f) {
   pb.X[at] = x;
   pb.Y[at] = y;
   pb.Z[at] = f.z;
@@ -61,6 +58,15 @@ void append_fragment(gl_context* ctx, GLint x, GLint y, const fragment& f) {
     pb.TexT[at] = f.coords[1];
     pb.TexR[at] = f.coords[2];
   }
+}
+
+// Any number may be appended: a full buffer is flushed.
+template <paint Paint, bool Textured>
+inline void append_fragment(gl_context* ctx, GLint x, GLint y, const fragment& f) {
+  pixel_buffer& pb = *ctx->PB;
+  if (pb.Count == PB_SIZE) [[unlikely]]
+    gl_flush_pb(ctx);
+  store_fragment<Paint, Textured>(pb, pb.Count++, x, y, f);
 }
 
 inline pixel_box cut_to_clip_box(pixel_box box, const gl_framebuffer& buffer) {

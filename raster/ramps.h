@@ -117,6 +117,20 @@ inline void fill_colors(GLint n, color_ramp color, GLubyte rgba[][4]) {
   for (; i < n; ++i, color.advance()) store_color(rgba[i], first_color(color));
 }
 
+// Both at once, which halves the cost of a short row.
+[[gnu::always_inline]] inline void fill_depths_and_colors(GLint n, depth_ramp z, color_ramp color,
+                                                          GLushort depths[], GLubyte rgba[][4]) {
+  if (n >= LONG_ROW) {
+    fill_depths(n, z, depths);
+    return fill_colors(n, color, rgba);
+  }
+  for_each_depth(z, n, [&](GLint i, GLushort depth) {
+    depths[i] = depth;
+    store_color(rgba[i], first_color(color));
+    color.advance();
+  });
+}
+
 // ---- Rows for those who store pixels themselves ----
 // `depths` is the depth buffer at the row's first pixel. The `_less` forms test with GL_LESS and,
 // for each pixel that passes, store its depth and call plot.

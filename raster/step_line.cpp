@@ -12,7 +12,7 @@ bool move_off_far_edge(GLint& a, GLint& b, GLint edge) {
 }
 
 bool contains(const gl_framebuffer& buffer, GLint x, GLint y) {
-  return x >= 0 && x < buffer.Width && y >= 0 && y < buffer.Height;
+  return GLuint(x) < GLuint(buffer.Width) && GLuint(y) < GLuint(buffer.Height);
 }
 
 // A line never turns back, so its pixels inside the framebuffer are consecutive.
@@ -32,11 +32,13 @@ direct_line direct_line_between(const gl_context* ctx, GLuint va, GLuint vb) {
   const float4 a = window_position(*ctx->VB, va), b = window_position(*ctx->VB, vb);
   if (!fit_fixed_point(a, b)) return {};
 
-  GLint x0 = to_int(a[0]), y0 = to_int(a[1]), x1 = to_int(b[0]), y1 = to_int(b[1]);
+  const int4 from = truncated(a), to = truncated(b);
+  GLint x0 = from[0], y0 = from[1], x1 = to[0], y1 = to[1];
   if (!move_off_far_edge(x0, x1, buffer.Width) || !move_off_far_edge(y0, y1, buffer.Height)) {
     return {};
   }
+  if (!contains(buffer, x0, y0) || !contains(buffer, x1, y1))
+    return cut_to(buffer, {x0, y0, x1, y1});
   const line_stepper at(x0, y0, x1, y1);
-  if (!contains(buffer, x0, y0) || !contains(buffer, x1, y1)) return cut_to(buffer, at);
   return {at, 0, at.steps()};
 }

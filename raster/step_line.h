@@ -61,7 +61,8 @@ class line_stepper {
 inline line_stepper line_between(const vertex_buffer& vertices, GLuint va, GLuint vb) {
   const float4 a = window_position(vertices, va), b = window_position(vertices, vb);
   if (!fit_fixed_point(a, b)) return {};
-  return {to_int(a[0]), to_int(a[1]), to_int(b[0]), to_int(b[1])};
+  const int4 from = truncated(a), to = truncated(b);
+  return {from[0], from[1], to[0], to[1]};
 }
 
 // For a line that has steps. Lines take no polygon offset.

@@ -73,11 +73,11 @@ void flat_color_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuin
 }
 
 void smooth_color_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint) {
-  const auto draw_row = [&](triangle_row row, depth_ramp z, color_ramp color) {
-    GLushort depths[MAX_WIDTH];
-    GLubyte rgba[MAX_WIDTH][4];
-    fill_depths(row.n, z, depths);
-    fill_colors(row.n, color, rgba);
+  GLushort depths[MAX_WIDTH];
+  GLubyte rgba[MAX_WIDTH][4];
+  const auto draw_row = [&](triangle_row row, depth_ramp z, color_ramp color)
+      __attribute__((always_inline)) {
+    fill_depths_and_colors(row.n, z, color, depths, rgba);
     gl_write_rgba_span(ctx, row.n, row.x, row.y, depths, rgba, GL_POLYGON);
   };
   scan_triangle<depth_plane, color_plane>(ctx, va, vb, vc, draw_row);

@@ -31,6 +31,23 @@ void fill_attribute(const gl_client_array& array, const Row& current, element_nu
   repeat(current, elements.size(), out);
 }
 
+// The usual glArrayElement needs no conversion, and would spend its time finding that out.
+bool is_one_float_triple(const gl_client_array& array, element_numbers elements) {
+  return elements.size() == 1 && array.Type == GL_FLOAT && array.Size == 3;
+}
+
+inline void take_normals(const gl_client_array& array, element_numbers elements, GLfloat out[][3]) {
+  if (!is_one_float_triple(array, elements)) return fetch_normals(array, elements, out);
+  std::memcpy(out, element_address(array, elements[0]), sizeof(GLfloat[3]));
+}
+
+inline void take_positions(const gl_client_array& array, element_numbers elements,
+                           GLfloat out[][4]) {
+  if (!is_one_float_triple(array, elements)) return fetch_coordinates(array, elements, out);
+  std::memcpy(out, element_address(array, elements[0]), sizeof(GLfloat[3]));
+  out[0][3] = 1;
+}
+
 // A material change belongs to the slot that Count points at. Where the colour is the same
 // throughout, one change at the start will do.
 void record_color_materials(gl_context* ctx, size_t count) {
@@ -62,7 +79,7 @@ void record_color_materials(gl_context* ctx, size_t count) {
     }
   }
   if (ctx->NeedNormals) {
-    fill_attribute(arrays.Normal, current.Normal, elements, vb.Normal + slot, fetch_normals);
+    fill_attribute(arrays.Normal, current.Normal, elements, vb.Normal + slot, take_normals);
     if (arrays.Normal.Enabled) vb.SameNormal = false;
   }
 }
@@ -83,7 +100,7 @@ void take_color_only(gl_context* ctx, int64_t element) {
 
   vertex_buffer& vb = *ctx->VB;
   fill_attributes(ctx, elements);
-  fetch_coordinates(vertices, elements, vb.ObjCoord + vb.Count);
+  take_positions(vertices, elements, vb.ObjCoord + vb.Count);
   if (vertices.Size == 4) vb.VertexSize = VERTEX_SIZE_XYZW;
   vb.Count += elements.size();
   if (vb.Count == VB_BATCH) gl_transform_vb_part1(ctx, false);

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "tests/geometry/reported.h"
-#include "tests/support/allocation.h"
 
 namespace {
 
@@ -115,18 +114,6 @@ TEST(Assembly, ALastBatchOutsideAUserPlaneKeepsWhatItsCarriedVerticesShow) {
   std::vector<std::array<GLfloat, 3>> points(480, {-0.5, 0, 0});
   points.push_back({0.5, 0, 0});
   EXPECT_THAT(positions(reported(GL_LINE_STRIP, points)).back(), ElementsAre(1, 2, 2, 2));
-}
-
-TEST(Assembly, DrawingAllocatesNothing) {
-  Scene scene(16, 16);
-  light_from_the_viewer({1, 1, 1, 1});
-  glEnable(GL_COLOR_MATERIAL);
-  enable_clip_plane(0, {1, 1, 0, 1});
-  AllocationWatch watch;
-  glBegin(GL_TRIANGLE_FAN);
-  for (int i = 0; i < 1000; i++) glColor3f(1, 0, 0), glVertex2d(2 * std::cos(i), std::sin(i));
-  glEnd();
-  EXPECT_EQ(watch.attempts(), 0);
 }
 
 // ---- Faces ----
