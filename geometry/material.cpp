@@ -114,8 +114,9 @@ void apply_vertex_material(gl_context* ctx, GLuint slot) {
   vertex_buffer& vb = *ctx->VB;
   gl_material* materials = ctx->Light.Material;
   const GLuint changes = std::exchange(vb.MaterialChanges[slot], 0);
+  const gl_material_values* waiting = vb.Materials[slot];
   for_each_attribute(changes, [&](auto member, GLuint side) {
-    const auto& value = vb.Materials[slot][side].*member;
+    const auto& value = waiting[side].*member;
     std::memcpy(&(materials[side].*member), &value, sizeof value);
   });
   if (changes & MATERIAL_FRONT_SHININESS) gl_compute_material_shine_table(&materials[FRONT_SIDE]);

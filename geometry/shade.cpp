@@ -92,7 +92,7 @@ void shade_rgba(gl_light_attrib& lighting, GLuint side, GLuint n, const GLfloat 
           float4 share = load_float4(light.Ambient) * load_float4(material.Ambient);
           if (terms.Diffuse > 0)
             share += terms.Diffuse * load_float4(light.Diffuse) * load_float4(material.Diffuse);
-          if (terms.Specular >= NEGLIGIBLE_POWER) {
+          if (terms.Specular >= GLfloat(NEGLIGIBLE_POWER)) {
             const float4 highlight =
                 terms.Specular * load_float4(light.Specular) * load_float4(material.Specular);
             if (SeparateSpecular)

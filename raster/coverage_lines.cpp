@@ -7,10 +7,12 @@ namespace {
 constexpr GLuint RAMP_TOP = 15;
 
 // Coverage lies in [0, 1].
-fragment covered(fragment f, GLfloat coverage) {
-  f.color[3] = static_cast<GLubyte>(to_int(f.color[3] * coverage));
-  f.index = (f.index & ~RAMP_TOP) + to_int(coverage * RAMP_TOP);
-  return f;
+inline fragment covered(const fragment& f, GLfloat coverage) {
+  const auto [red, green, blue, alpha] = f.color;
+  return {f.z,
+          {red, green, blue, GLubyte(to_int(alpha * coverage))},
+          (f.index & ~RAMP_TOP) + to_int(coverage * RAMP_TOP),
+          f.coords};
 }
 
 // One step of the line: the pixels at `along` on the major axis, from `low` to `high` across it.
@@ -52,8 +54,10 @@ void draw_coverage_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   line_fragments<Paint, Textured, FIXED_SHIFT> fragments(vertices, va, vb, smooth ? va : pv,
                                                          smooth ? vb : pv, steps);
 
-  for_each_depth(line_depths(vertices, va, vb, steps), steps, [&](GLint, GLushort z) {
+  const depth_ramp depths = line_depths(vertices, va, vb, steps);
+  for (GLint i = 0; i < steps; ++i) {
     if (passes_stipple(ctx)) {
+      const GLushort z = saturate_depth(depths.from(i).start >> FIXED_SHIFT);
       append_column<Paint, Textured>(
           ctx, x_major, x_major ? at.x() : at.y(), clamp_to(middle - half_width, lowest, highest),
           clamp_to(middle + half_width, lowest, highest), fragments.at_depth(z));
@@ -61,7 +65,7 @@ void draw_coverage_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
     at.advance();
     middle += drift;
     fragments.advance();
-  });
+  }
 }
 
 }  // namespace
