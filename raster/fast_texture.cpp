@@ -67,13 +67,12 @@ class repeating_image {
     const i16x2<N> across = i16x2<N>((FIXED_FRAC_MASK - right) | right << 16);
     const u32<N> lower[] = {texels(column, row), texels(column + 1, row)};
     const u32<N> upper[] = {texels(column, row + 1), texels(column + 1, row + 1)};
-    return opaque_ | join_bytes<N>([&](int c) VELK_LANES {
-             const auto along = [&](const u32<N>(&ends)[2]) VELK_LANES {
-               return multiply_pairs(side_by_side(ends[0], ends[1], c), across);
-             };
-             return (along(lower) * (FIXED_FRAC_MASK - above) + along(upper) * above) >>
-                    2 * FIXED_SHIFT;
-           });
+    const auto weighed = [&](int c) VELK_LANES {
+      const i32<N> low = multiply_pairs(side_by_side(lower[0], lower[1], c), across);
+      const i32<N> high = multiply_pairs(side_by_side(upper[0], upper[1], c), across);
+      return (low * (FIXED_FRAC_MASK - above) + high * above) >> 2 * FIXED_SHIFT;
+    };
+    return join_bytes<N>(weighed) | opaque_;
   }
 
  private:
@@ -95,19 +94,28 @@ class repeating_image {
   GLint s_mask_, t_mask_, width_log2_;
 };
 
-template <class Ramp>
-void fetch_along(const gl_texture_object& texture, GLint n, Ramp coords, GLubyte rgba[][4]) {
-  with_any_lanes([=, &texture]<int N>(lanes<N>) VELK_LANES {
-    const repeating_image<N> image(base_image(texture));
+// The positions run one group ahead, so that their division overlaps the work on the texels.
+template <GLenum Filter, class Ramp>
+void fetch_filtered(const gl_texture_image& level, GLint n, const Ramp& coords, GLubyte rgba[][4]) {
+  with_any_lanes(n, [n, rgba, &level, &coords]<int N>(lanes<N>) VELK_LANES {
+    const repeating_image<N> image(level);
     Ramp ramp = coords;
-    if (texture.MinFilter == GL_NEAREST) {
-      for (GLint i = 0; i < n; i += N)
-        store_lanes(rgba[i], image.nearest(next_positions<N>(ramp, GL_NEAREST)));
-    } else {
-      for (GLint i = 0; i < n; i += N)
-        store_lanes(rgba[i], image.filtered(next_positions<N>(ramp, GL_LINEAR)));
+    texel_positions<N> next = next_positions<N>(ramp, Filter);
+    for (GLint i = 0; i < n; i += N) {
+      const texel_positions<N> at = next;
+      if (i + N < n) next = next_positions<N>(ramp, Filter);
+      store_lanes(rgba[i], Filter == GL_NEAREST ? image.nearest(at) : image.filtered(at));
     }
   });
+}
+
+template <class Ramp>
+void fetch_along(const gl_texture_object& texture, GLint n, const Ramp& coords, GLubyte rgba[][4]) {
+  if (texture.MinFilter == GL_NEAREST) {
+    fetch_filtered<GL_NEAREST>(base_image(texture), n, coords, rgba);
+  } else {
+    fetch_filtered<GL_LINEAR>(base_image(texture), n, coords, rgba);
+  }
 }
 
 // ---- Environment ----
@@ -118,17 +126,19 @@ constexpr GLfixed FULL_COLOR = int_to_fixed(256) - 1;
 // formula(c, texels, fragment) gets channel c of the fragments in fixed point, and answers in fixed
 // point times 256.
 template <class Formula>
-void combine(GLint n, color_ramp color, GLubyte texels[][4], Formula formula) {
-  with_any_lanes([=]<int N>(lanes<N>) VELK_LANES {
+void combine(GLint n, const color_ramp& color, GLubyte texels[][4], Formula formula) {
+  with_any_lanes(n, [=, &color]<int N>(lanes<N>) VELK_LANES {
+    const uint4 step = uint4(color.step) * N;
     u32<N> fragments[4];
     for (int c = 0; c < 4; ++c) fragments[c] = first_values<N>(color, c);
     for (GLint i = 0; i < n; i += N) {
       const auto texel = load_lanes<u32<N>>(texels[i]);
-      store_lanes(texels[i], join_bytes<N>([&](int c) VELK_LANES {
-                    const i32<N> fragment = clamp_lanes(i32<N>(fragments[c]), 0, FULL_COLOR);
-                    return formula(c, texel, fragment) >> (FIXED_SHIFT + 8);
-                  }));
-      for (int c = 0; c < 4; ++c) fragments[c] += uint32_t(color.step[c]) * N;
+      const auto combined = [&](int c) VELK_LANES {
+        const i32<N> fragment = clamp_lanes(i32<N>(fragments[c]), 0, FULL_COLOR);
+        return formula(c, texel, fragment) >> (FIXED_SHIFT + 8);
+      };
+      store_lanes(texels[i], join_bytes<N>(combined));
+      for (int c = 0; c < 4; ++c) fragments[c] += step[c];
     }
   });
 }

@@ -55,7 +55,7 @@ struct textured_row {
 
   // Without a measure, lambda is not filled.
   void fill_set(int set, GLint n, projective_ramp coords, const detail_measure* measure) {
-    with_any_lanes([=, this]<int N>(lanes<N>) VELK_LANES {
+    with_any_lanes(n, [=, this]<int N>(lanes<N>) VELK_LANES {
       projective_ramp ramp = coords;
       for (GLint i = 0; i < n; i += N) {
         const projective_lanes<N> at = next_coords<N>(ramp);

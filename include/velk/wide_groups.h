@@ -11,16 +11,25 @@
 // An array that takes whole groups needs a size that this divides, or this much to spare.
 inline constexpr GLuint LARGEST_GROUP = 8;
 
-// Calls body(lanes<N>{}) for the width in use, which may be 1.
+// Calls body(lanes<N>{}) for the width in use, which may be 1. Four pixels or fewer are done sooner
+// on four lanes than on eight.
 template <class Body>
-void with_any_lanes(const Body& body) {
-  if (!with_lanes([&](auto width) VELK_LANES { return body(width), 1u; })) body(lanes<1>{});
+void with_any_lanes(GLuint n, const Body& body) {
+  const GLuint done = with_lanes([n, &body]<int N>(lanes<N> width) VELK_LANES {
+    if (N > 4 && n <= 4) {
+      body(lanes<4>{});
+    } else {
+      body(width);
+    }
+    return n;
+  });
+  if (done < n) body(lanes<1>{});
 }
 
 // Calls body(lanes<N>{}, first pixel) for each group.
 template <class Body>
 void for_each_group(GLuint n, const Body& body) {
-  with_any_lanes([n, &body]<int N>(lanes<N> width) VELK_LANES {
+  with_any_lanes(n, [n, &body]<int N>(lanes<N> width) VELK_LANES {
     const Body copy = body;  // which no stored pixel can alias
     for (GLuint i = 0, end = n; i < end; i += N) copy(width, i);
   });
@@ -59,8 +68,9 @@ VELK_LANES inline auto gather_words(const GLubyte* base, Ints index, size_t stri
   return words;
 }
 
-// ---- Numbers. Where numbers.h has a function of that name, each lane gives what it gives. ----
+// ---- Numbers ----
 
+// NaN gives `low`.
 template <class Vector>
 VELK_LANES inline Vector clamp_lanes(Vector v, auto low, auto high) {
   return min_lanes(max_lanes(v, low - Vector{}), high - Vector{});
@@ -71,7 +81,7 @@ VELK_LANES inline auto lanes_to_float(Ints v) {
   return __builtin_convertvector(v, f32<LANES_OF<Ints>>);
 }
 
-// Only for values that are known to fit.
+// This and floor_lanes are only for values that are known to fit.
 template <class Floats>
 VELK_LANES inline auto truncate_lanes(Floats v) {
   return __builtin_convertvector(v, i32<LANES_OF<Floats>>);
@@ -83,7 +93,7 @@ VELK_LANES inline auto floor_lanes(Floats v) {
   return truncated + (lanes_to_float(truncated) > v);  // true is -1
 }
 
-// to_int
+// What to_int gives for each lane.
 template <class Floats>
 VELK_LANES inline auto lanes_to_int(Floats v) {
   using Ints = i32<LANES_OF<Floats>>;

@@ -6,11 +6,11 @@ template <GLenum Format>
 void spread(GLuint n, packed_color texel[]) {
   for_each_group(n, [=]<int N>(lanes<N>, GLuint i) VELK_LANES {
     const auto stored = load_lanes<u32<N>>(texel + i);
-    store_lanes(texel + i, join_bytes<N>([&](int channel) VELK_LANES {
-                  constexpr channel_layout layout = layout_of(Format);
-                  return layout.has(channel) ? byte_of(stored, layout.source[channel])
-                                             : i32<N>{} + 255;
-                }));
+    const auto channel_value = [&](int channel) VELK_LANES {
+      constexpr channel_layout layout = layout_of(Format);
+      return layout.has(channel) ? byte_of(stored, layout.source[channel]) : i32<N>{} + 255;
+    };
+    store_lanes(texel + i, join_bytes<N>(channel_value));
   });
 }
 

@@ -16,7 +16,7 @@ std::array<texture_axis, Dimensions> axes_of(const gl_texture_object& texture,
 template <int Dimensions>
 void pick_texels(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
                  const texture_coords& coords, negative_coords rule, packed_color color[]) {
-  with_any_lanes([&]<int N>(lanes<N>) VELK_LANES {
+  with_any_lanes(n, [&]<int N>(lanes<N>) VELK_LANES {
     const auto axes = axes_of<Dimensions>(texture, image);
     const texel_source source = source_of(texture, image);
     for (GLuint i = 0; i < n; i += N) {
@@ -84,7 +84,7 @@ void filter_nearest_repeat(const gl_texture_object& texture, const gl_texture_im
 template <int Dimensions>
 void filter_linear(const gl_texture_object& texture, const gl_texture_image& image, GLuint n,
                    const texture_coords& coords, packed_color color[]) {
-  with_any_lanes([&]<int N>(lanes<N>) VELK_LANES {
+  with_any_lanes(n, [&]<int N>(lanes<N>) VELK_LANES {
     const auto axes = axes_of<Dimensions>(texture, image);
     const texel_source source = source_of(texture, image);
     const packed_color border = border_texel(texture, source.format);
@@ -113,9 +113,10 @@ void blend_levels(GLuint n, const GLfloat fraction[], const packed_color coarser
     const i32<N> share =
         truncate_lanes(load_group<f32<N>>(fraction + i, n - i) * GLfloat(1 << FRACTION_BITS));
     const auto fine = load_lanes<u32<N>>(color + i), coarse = load_lanes<u32<N>>(coarser + i);
-    store_lanes(color + i, join_bytes<N>([&](int byte) VELK_LANES {
-                  const i32<N> from = byte_of(fine, byte), to = byte_of(coarse, byte);
-                  return from + ((to - from) * share >> FRACTION_BITS);
-                }));
+    const auto blended = [&](int byte) VELK_LANES {
+      const i32<N> from = byte_of(fine, byte), to = byte_of(coarse, byte);
+      return from + ((to - from) * share >> FRACTION_BITS);
+    };
+    store_lanes(color + i, join_bytes<N>(blended));
   });
 }
