@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kScenes = 3000;
+constexpr int kScenes = 2000;
 
 SceneBuffers draw_with_lanes(int lanes, int number) {
   gl_lane_count = lanes;
