@@ -46,11 +46,13 @@ void setup_channel(xvelk_channel& channel, uint32_t mask, GLfloat gamma) {
   channel.mask = mask;
   channel.shift = std::countr_zero(mask);
   const GLuint max = mask >> channel.shift;
-  for (GLuint field = 0; field <= max; ++field) channel.from_field[field] = field * 255 / max;
+  // Rounded up, which gives exactly field * 255 / max for fields of up to eight bits.
+  channel.field_to_byte = ((255 << FIELD_SCALE_SHIFT) + max - 1) / max;
 
-  const int dropped_bits = 8 - std::popcount(mask);
+  channel.dropped_bits = 8 - std::popcount(mask);
   for (GLuint value = 0; value < 256; ++value)
-    channel.to_pixel[value] = apply_gamma(gamma, value, 255) >> dropped_bits << channel.shift;
+    channel.to_pixel[value] = apply_gamma(gamma, value, 255) >> channel.dropped_bits
+                                                                    << channel.shift;
   std::fill(channel.to_pixel + 256, std::end(channel.to_pixel), channel.to_pixel[255]);
 }
 

@@ -2,6 +2,7 @@
 
 #include "X/pixel_formats.h"
 #include "X/targets.h"
+#include "X/wide_formats.h"
 #include "raster/scan_triangle.h"
 #include "raster/step_line.h"
 
@@ -58,19 +59,71 @@ uint32_t shaded_pixel(const Format& format, color_bytes c, GLint x, GLint row) {
     return format.pixel({c[0], c[1], c[2], 0}, x, row);
 }
 
+template <class Format>
+auto shaded_source(const xvelk_context& context, color_ramp color, GLint x, GLint row) {
+  if constexpr (HAS_BYTE_CHANNELS<Format>) {
+    return color_source(color);
+  } else {
+    return [=, &context]<int N>(lanes<N>) VELK_LANES {
+      return encoded_lanes<encoder<Format, N>, color_lanes<N>>{{context, x, row},
+                                                               color_lanes<N>(color)};
+    };
+  }
+}
+
 // ---- The primitives ----
 
-// Such rows can be handed to the vector loops.
-template <class Row>
-constexpr bool HAS_WORD_PIXELS = IS_ONE_OF<Row, memory_row<uint32_t>>;
-
-// draw_row gets a depth ramp as its last argument only under the depth test.
+// The row functions get a depth ramp as their last argument only under the depth test.
 template <bool DepthTest>
-void scan(const triangle& t, auto draw_row, auto... planes) {
+[[gnu::always_inline]] inline void scan(const triangle& t, auto draw_row, auto... planes) {
   if constexpr (DepthTest)
     scan_triangle(t, draw_row, planes..., depth_plane(t));
   else
     scan_triangle(t, draw_row, planes...);
+}
+
+// Runs the vector body on a row, and returns what is left of that.
+template <class Row>
+triangle_row start_wide(const gl_context* ctx, triangle_row row, auto source, auto... z) {
+  auto* units = image_target<Row>(x_buffer(ctx)).row(row.y).address(row.x);
+  GLint done;
+  if constexpr (sizeof...(z) > 0)
+    done = wide_row_less(row.n, z..., depth_row(ctx, row), units, source);
+  else
+    done = wide_row(row.n, units, source);
+  return {row.x + done, row.y, row.n - done};
+}
+
+template <class Format>
+GLint smooth_dither_row(const xvelk_buffer& buffer, GLint y) {
+  return IS_ONE_OF<Format, truedither_format> ? y : x_row(buffer, y);
+}
+
+template <class Format, class Row>
+[[gnu::always_inline]] inline void smooth_row(const gl_context* ctx, Format format, Row pixels,
+                                              GLint dither_row, triangle_row row, color_ramp color,
+                                              auto... z) {
+  const auto plot = [=](GLint i, color_bytes c) {
+    pixels.put(row.x + i, shaded_pixel(format, c, row.x + i, dither_row));
+  };
+  if constexpr (sizeof...(z) > 0)
+    shade_row_less(row.n, z..., depth_row(ctx, row), color, plot);
+  else
+    shade_row(row.n, color, plot);
+}
+
+// Out of line, so that short rows keep their registers.
+template <class Format, class Row>
+[[gnu::noinline]] void long_smooth_row(const gl_context* ctx, triangle_row row, color_ramp color,
+                                       auto... z) {
+  const xvelk_context& context = x_context(ctx);
+  const GLint dither_row = smooth_dither_row<Format>(x_buffer(ctx), row.y);
+  const triangle_row rest =
+      start_wide<Row>(ctx, row, shaded_source<Format>(context, color, row.x, dither_row), z...);
+  if (rest.n == 0) return;
+  const GLint done = rest.x - row.x;
+  smooth_row(ctx, Format(context), image_target<Row>(x_buffer(ctx)).row(row.y), dither_row, rest,
+             color.from(done), z.from(done)...);
 }
 
 template <class Format, class Row, bool DepthTest>
@@ -82,22 +135,35 @@ void smooth_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint) {
   const image_target<Row> image(buffer);
 
   const auto draw_row = [&](triangle_row row, color_ramp color, auto... z) {
-    const GLint dither_row = IS_ONE_OF<Format, truedither_format> ? row.y : x_row(buffer, row.y);
-    const Row pixels = image.row(row.y);
-    [[maybe_unused]] const auto plot = [=](GLint i, color_bytes c) {
-      pixels.put(row.x + i, shaded_pixel(format, c, row.x + i, dither_row));
-    };
-    constexpr bool words = HAS_BYTE_CHANNELS<Format> && HAS_WORD_PIXELS<Row>;
-    if constexpr (words && DepthTest)
-      shade_words_less(row.n, z..., depth_row(ctx, row), color, pixels.bytes_from(row.x));
-    else if constexpr (words)
-      fill_colors(row.n, color, pixels.bytes_from(row.x));
-    else if constexpr (DepthTest)
-      shade_row_less(row.n, z..., depth_row(ctx, row), color, plot);
-    else
-      shade_row(row.n, color, plot);
+    if constexpr (IS_IN_MEMORY<Row> && has_encoder<Format>) {
+      if (row.n >= LONG_ROW) [[unlikely]]
+        return long_smooth_row<Format, Row>(ctx, row, color, z...);
+    }
+    smooth_row(ctx, format, image.row(row.y), smooth_dither_row<Format>(buffer, row.y), row, color,
+               z...);
   };
   scan<DepthTest>(t, draw_row, channel_plane<Format>(t));
+}
+
+template <class Row>
+[[gnu::always_inline]] inline void flat_row(const gl_context* ctx, const auto& pixel_at, Row pixels,
+                                            GLint dither_row, triangle_row row, auto... z) {
+  const auto plot = [&](GLint i) { pixels.put(row.x + i, pixel_at(row.x + i, dither_row)); };
+  if constexpr (sizeof...(z) > 0)
+    fill_row_less(row.n, z..., depth_row(ctx, row), plot);
+  else
+    for (GLint i = 0; i < row.n; ++i) plot(i);
+}
+
+template <class Row>
+[[gnu::noinline]] void long_flat_row(const gl_context* ctx, auto pixel_at, triangle_row row,
+                                     auto... z) {
+  const GLint dither_row = x_row(x_buffer(ctx), row.y);
+  const auto source = repeating_source([&](GLint i) { return pixel_at(row.x + i, dither_row); });
+  const triangle_row rest = start_wide<Row>(ctx, row, source, z...);
+  if (rest.n == 0) return;
+  flat_row(ctx, pixel_at, image_target<Row>(x_buffer(ctx)).row(row.y), dither_row, rest,
+           z.from(rest.x - row.x)...);
 }
 
 template <class Format, class Row, bool DepthTest>
@@ -109,17 +175,11 @@ void flat_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv) 
   const image_target<Row> image(buffer);
 
   scan<DepthTest>(t, [&](triangle_row row, auto... z) {
-    const Row pixels = image.row(row.y);
-    [[maybe_unused]] const auto plot = [&, pixels, dither_row = x_row(buffer, row.y)](GLint i) {
-      pixels.put(row.x + i, pixel_at(row.x + i, dither_row));
-    };
-    if constexpr (DepthTest && !Format::DITHERS && HAS_WORD_PIXELS<Row>)
-      fill_words_less(row.n, z..., depth_row(ctx, row), std::bit_cast<color_bytes>(pixel_at(0, 0)),
-                      pixels.bytes_from(row.x));
-    else if constexpr (DepthTest)
-      fill_row_less(row.n, z..., depth_row(ctx, row), plot);
-    else
-      for (GLint i = 0; i < row.n; ++i) plot(i);
+    if constexpr (IS_IN_MEMORY<Row> && REPEATS_IN_FOUR<Format>) {
+      if (row.n >= LONG_ROW) [[unlikely]]
+        return long_flat_row<Row>(ctx, pixel_at, row, z...);
+    }
+    flat_row(ctx, pixel_at, image.row(row.y), x_row(buffer, row.y), row, z...);
   });
 }
 

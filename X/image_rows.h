@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "X/xlib.h"
 
@@ -14,11 +15,7 @@ class memory_row {
 
   uint32_t get(int x) const { return units_[x]; }
   void put(int x, uint32_t pixel) const { units_[x] = static_cast<Unit>(pixel); }
-
-  // The pixels from x on, each as its bytes.
-  auto bytes_from(int x) const {
-    return reinterpret_cast<unsigned char(*)[sizeof(Unit)]>(units_ + x);
-  }
+  Unit* address(int x) const { return units_ + x; }
 
  private:
   Unit* units_;
@@ -36,6 +33,9 @@ class xlib_row {
   XImage* image_;
   int row_;
 };
+
+template <class Row>
+inline constexpr bool IS_IN_MEMORY = !std::is_same_v<Row, xlib_row>;
 
 inline constexpr int ALL_DIRECT_BITS = 8 | 16 | 32;
 

@@ -31,7 +31,7 @@ class truecolor_format {
 
   xvelk_color color(uint32_t pixel) const {
     const auto field = [&](const xvelk_channel& channel) -> GLuint {
-      return channel.from_field[(pixel & channel.mask) >> channel.shift];
+      return ((pixel & channel.mask) >> channel.shift) * channel.field_to_byte >> FIELD_SCALE_SHIFT;
     };
     return {field(channels_[0]), field(channels_[1]), field(channels_[2]), 255};
   }
@@ -117,8 +117,23 @@ class hpcr_format {
 // The levels of red, green and blue in the colour cube.
 inline constexpr GLuint CUBE_REDS = 5, CUBE_GREENS = 9, CUBE_BLUES = 5;
 
-constexpr GLuint cube_cell(GLuint red, GLuint green, GLuint blue) {
+// Word is GLuint, or a vector of them.
+template <class Word>
+[[gnu::always_inline]] constexpr Word cube_cell(Word red, Word green, Word blue) {
   return green << 6 | blue << 3 | red;
+}
+
+// Levels have 12 fraction bits here. The multiplier is just large enough to take 255 to the top
+// level, and small enough that no offset takes it beyond.
+template <class Word>
+[[gnu::always_inline]] constexpr Word cube_level(Word value, GLuint levels, Word sixteenths) {
+  return (value * (16 * (levels - 1) + 1) + (sixteenths << 8)) >> 12;
+}
+
+template <class Word>
+[[gnu::always_inline]] constexpr Word cube_cell_of(Word r, Word g, Word b, Word sixteenths) {
+  return cube_cell(cube_level(r, CUBE_REDS, sixteenths), cube_level(g, CUBE_GREENS, sixteenths),
+                   cube_level(b, CUBE_BLUES, sixteenths));
 }
 
 class palette_format {
@@ -136,13 +151,8 @@ class palette_format {
  protected:
   uint32_t entry(GLuint index) const { return palette_->color_table[index]; }
 
-  // Levels have 12 fraction bits here. The multiplier is just large enough to take 255 to the top
-  // level, and small enough that no offset takes it beyond.
   uint32_t cube_entry(xvelk_color c, GLuint sixteenths) const {
-    const auto level = [&](GLuint value, GLuint levels) {
-      return (value * (16 * (levels - 1) + 1) + (sixteenths << 8)) >> 12;
-    };
-    return entry(cube_cell(level(c.r, CUBE_REDS), level(c.g, CUBE_GREENS), level(c.b, CUBE_BLUES)));
+    return entry(cube_cell_of(c.r, c.g, c.b, sixteenths));
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "X/image_rows.h"
 #include "X/pixel_formats.h"
+#include "velk/wide_loops.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ void set_color(GLubyte (&rgba)[4], xvelk_color color) {
   store(rgba, word);
 }
 
+template <class Format, class Row>
+void decode_row(Format format, Row row, GLint x, GLint n, GLubyte (*__restrict rgba)[4]) {
+  for (GLint i = 0; i < n; ++i) set_color(rgba[i], format.color(row.get(x + i)));
+}
+
 void read_index_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLuint index[]) {
   if (n == 0) return;
   const span_source source = find_span(x_buffer(ctx), n, x, y);
@@ -44,11 +50,8 @@ void read_color_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLubyte rgba[]
   }
   const bool read = with_format(context.pixel_format, [&]<class Format>() {
     with_row_type<Format::DIRECT_BITS>(*source.image, [&]<class Row>() {
-      const Format format(context);
-      const Row row(*source.image, source.row);
-      GLubyte(*out)[4] = rgba;
-      for (GLint column = source.x, end = column + n; column < end; ++column)
-        set_color(*out++, format.color(row.get(column)));
+      with_wide_registers(n, [=, format = Format(context), row = Row(*source.image, source.row),
+                              first = source.x] { decode_row(format, row, first, n, rgba); });
     });
   });
   if (!read)

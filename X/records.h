@@ -31,12 +31,15 @@ struct xvelk_color {
   GLuint r, g, b, a;
 };
 
+inline constexpr int FIELD_SCALE_SHIFT = 16;
+
 // One field of a true-colour pixel.
 struct xvelk_channel {
   uint32_t mask;
   int shift;
-  uint32_t to_pixel[512];   // the upper half saturates a byte plus its dither offset
-  GLubyte from_field[256];  // without gamma
+  int dropped_bits;        // of a byte, to fit the field
+  uint32_t field_to_byte;  // times this, shifted down by FIELD_SCALE_SHIFT; without gamma
+  uint32_t to_pixel[512];  // the upper half saturates a byte plus its dither offset
 };
 
 struct xvelk_visual {

@@ -1,11 +1,13 @@
 // The two places where finished pixels go: the server, and the back image. Both take GL window
-// coordinates, and ask `pixel(i)` for the X pixel of fragment i.
+// coordinates, and ask `pixel(i)` for the X pixel of fragment i. A span may also bring
+// a source of the same pixels for a vector body (raster/wide_ramps.h).
 #pragma once
 
 #include <algorithm>
 
 #include "X/image_rows.h"
 #include "X/records.h"
+#include "raster/ramps.h"
 #include "velk/mask.h"
 
 class server_target {
@@ -23,6 +25,10 @@ class server_target {
         put_row(count, x + start, y, pixels);
       }
     });
+  }
+
+  void span(GLint n, GLint x, GLint y, const GLubyte mask[], auto pixel, auto) const {
+    span(n, x, y, mask, pixel);
   }
 
   void pixels(GLint n, const GLint x[], const GLint y[], const GLubyte mask[], auto pixel) const {
@@ -67,12 +73,37 @@ class image_target {
     });
   }
 
+  void span(GLint n, GLint x, GLint y, const GLubyte mask[], auto pixel, auto source) const {
+    GLint done = 0;
+    if constexpr (IS_IN_MEMORY<Row>) {
+      if (n >= LONG_ROW) done = wide_span(n, row(y).address(x), mask, source);
+    }
+    span(n - done, x + done, y, mask ? mask + done : nullptr,
+         [=](GLint i) { return pixel(done + i); });
+  }
+
   void pixels(GLint n, const GLint x[], const GLint y[], const GLubyte mask[], auto pixel) const {
     for (GLint i = 0; i < n; ++i)
       if (mask[i]) row(y[i]).put(x[i], pixel(i));
   }
 
  private:
+  template <class Unit>
+  static GLint wide_span(GLint n, Unit units[], const GLubyte mask[], auto source) {
+    return with_lanes([=]<int N>(lanes<N> width) VELK_LANES {
+      auto values = source(width);
+      GLint i = 0;
+      for (; i + N <= n; i += N) {
+        u32<N> pixels = values.next(), kept = u32<N>{} + SpanKeeps;
+        if (mask) kept |= u32<N>(load_widened<N>(mask + i) == 0);
+        if (mask || SpanKeeps)
+          pixels = select_lanes(kept, u32<N>(load_widened<N>(units + i)), pixels);
+        store_narrowed(units + i, pixels & std::numeric_limits<Unit>::max());
+      }
+      return i;
+    });
+  }
+
   XImage& image_;
   GLint bottom_;
 };

@@ -1,7 +1,11 @@
 #include "X/writers.h"
 
+#include <utility>
+
 #include "X/pixel_formats.h"
 #include "X/targets.h"
+#include "X/wide_formats.h"
+#include "velk/reorder_bytes.h"
 
 namespace {
 
@@ -34,17 +38,31 @@ GLint row_of(const gl_context* ctx, dither_row choice, GLint y) {
 
 // ---- Colours ----
 
+template <int N>
+struct stored_lanes {
+  const GLubyte (*rgba)[4];
+
+  VELK_LANES u32<N> next() { return load_lanes<u32<N>>(std::exchange(rgba, rgba + N)); }
+};
+
+template <bool Opaque>
+void write_as_rgba(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte rgb[][3],
+                   const GLubyte mask[], decltype(gl_driver_table::WriteRGBASpan) write) {
+  static constexpr byte_shuffle ADD_ALPHA{
+      3, 4, {0, 1, 2, byte_shuffle::constant(Opaque ? 255 : 0)}};
+  for (GLuint first = 0; first < n; first += MAX_WIDTH) {
+    const auto* from = rgb + first;
+    GLubyte rgba[MAX_WIDTH][4];
+    const GLuint count = std::min<GLuint>(n - first, MAX_WIDTH);
+    for (GLuint i = wide_reorder_bytes(count, from, rgba, ADD_ALPHA); i < count; ++i) {
+      store_color(rgba[i], {from[i][0], from[i][1], from[i][2], Opaque ? 255 : 0});
+    }
+    write(ctx, count, x + GLint(first), y, rgba, mask ? mask + first : nullptr);
+  }
+}
+
 template <class Format, class Target, dither_rows Rows>
 struct color_writers {
-  static void span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte mask[],
-                   dither_row choice, auto color) {
-    const Format format(x_context(ctx));
-    const GLint row = row_of(ctx, choice, y);
-    Target(x_buffer(ctx)).span(n, x, y, mask, [=](GLint i) {
-      return format.pixel(color(i), x + i, row);
-    });
-  }
-
   static void pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
                      const GLubyte mask[], auto color) {
     const Format format(x_context(ctx));
@@ -55,15 +73,23 @@ struct color_writers {
 
   static void rgba_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte rgba[][4],
                         const GLubyte mask[]) {
-    span(ctx, n, x, y, mask, Rows.span, [=](GLint i) { return to_color(rgba[i]); });
+    const xvelk_context& context = x_context(ctx);
+    const GLint row = row_of(ctx, Rows.span, y);
+    const auto pixel = [=, format = Format(context)](GLint i) {
+      return format.pixel(to_color(rgba[i]), x + i, row);
+    };
+    if constexpr (has_encoder<Format>) {
+      Target(x_buffer(ctx)).span(n, x, y, mask, pixel, [=, &context]<int N>(lanes<N>) VELK_LANES {
+        return encoded_lanes<encoder<Format, N>, stored_lanes<N>>{{context, x, row}, {rgba}};
+      });
+    } else {
+      Target(x_buffer(ctx)).span(n, x, y, mask, pixel);
+    }
   }
 
   static void rgb_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte rgb[][3],
                        const GLubyte mask[]) {
-    span(ctx, n, x, y, mask, Rows.span, [=](GLint i) {
-      constexpr GLuint alpha = std::is_same_v<Target, server_target> ? 0 : 255;
-      return xvelk_color{rgb[i][0], rgb[i][1], rgb[i][2], alpha};
-    });
+    write_as_rgba<!std::is_same_v<Target, server_target>>(ctx, n, x, y, rgb, mask, rgba_span);
   }
 
   static void rgba_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
@@ -73,7 +99,15 @@ struct color_writers {
 
   static void mono_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte mask[]) {
     const xvelk_color color = x_context(ctx).mono_color;
-    span(ctx, n, x, y, mask, Rows.mono_span, [=](GLint) { return color; });
+    const GLint row = row_of(ctx, Rows.mono_span, y);
+    const auto pixel = [=, format = Format(x_context(ctx))](GLint i) {
+      return format.pixel(color, x + i, row);
+    };
+    if constexpr (REPEATS_IN_FOUR<Format>) {
+      Target(x_buffer(ctx)).span(n, x, y, mask, pixel, repeating_source(pixel));
+    } else {
+      Target(x_buffer(ctx)).span(n, x, y, mask, pixel);
+    }
   }
 
   static void mono_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
@@ -105,8 +139,8 @@ struct plain_writers;
 template <class Row, uint32_t SpanKeeps>
 struct plain_writers<image_target<Row, SpanKeeps>> {
   static void mono_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLubyte mask[]) {
-    const uint32_t pixel = x_context(ctx).mono_pixel;
-    image_target<Row>(x_buffer(ctx)).span(n, x, y, mask, [=](GLint) { return pixel; });
+    const auto pixel = [value = x_context(ctx).mono_pixel](GLint) { return value; };
+    image_target<Row>(x_buffer(ctx)).span(n, x, y, mask, pixel, repeating_source(pixel));
   }
 
   static void mono_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],

@@ -85,7 +85,7 @@ void write_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLushort z[],
     working = backup;
   }
   texture(skip, at.n, working);
-  finish_span(ctx, at, z + skip, working, primitive);
+  finish_span(ctx, {at.n, at.x, at.y}, z + skip, working, primitive);
 }
 
 template <class Color>

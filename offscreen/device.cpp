@@ -55,13 +55,14 @@ struct color_codec {
     sources[FORMAT.red_offset] = 0;
     sources[FORMAT.green_offset] = 1;
     sources[FORMAT.blue_offset] = 2;
-    sources[FORMAT.alpha_offset] = sizeof(Value) == 4 ? 3 : byte_shuffle::FULL;
+    sources[FORMAT.alpha_offset] = sizeof(Value) == 4 ? 3 : byte_shuffle::constant(255);
     return byte_shuffle(sizeof(Value), BYTES, sources);
   }();
-  static constexpr byte_shuffle READING{BYTES,
-                                        4,
-                                        {FORMAT.red_offset, FORMAT.green_offset, FORMAT.blue_offset,
-                                         BYTES == 4 ? FORMAT.alpha_offset : byte_shuffle::ZERO}};
+  static constexpr byte_shuffle READING{
+      BYTES,
+      4,
+      {FORMAT.red_offset, FORMAT.green_offset, FORMAT.blue_offset,
+       BYTES == 4 ? FORMAT.alpha_offset : byte_shuffle::constant(0)}};
 };
 
 struct index_codec {

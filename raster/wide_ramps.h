@@ -75,3 +75,52 @@ VELK_LANES inline projective_lanes<N> next_coords(projective_ramp& ramp) {
             weave_high(rq_even, rq_odd)};
   }
 }
+
+// The same N values again and again.
+template <int N>
+struct constant_lanes {
+  u32<N> values;
+
+  VELK_LANES u32<N> next() const { return values; }
+};
+
+// ---- Rows of pixels of one, two or four bytes ----
+// source(lanes<N>{}) makes something whose next() gives the next N pixels. Each function returns
+// how many leading pixels it has dealt with.
+
+inline auto color_source(color_ramp color) {
+  return [=]<int N>(lanes<N>) VELK_LANES { return color_lanes<N>(color); };
+}
+
+template <class Pixel>
+GLint wide_row(GLint n, Pixel pixels[], auto source) {
+  return with_lanes([=]<int N>(lanes<N> width) VELK_LANES {
+    auto values = source(width);
+    GLint i = 0;
+    for (; i + N <= n; i += N) store_narrowed(pixels + i, values.next());
+    return i;
+  });
+}
+
+// Tests with GL_LESS, and stores the depths and pixels that pass.
+template <class Pixel>
+GLint wide_row_less(GLint n, depth_ramp z, GLushort depths[], Pixel pixels[], auto source) {
+  if (!z.stays_in_range(n)) return 0;
+  return with_lanes([=]<int N>(lanes<N> width) VELK_LANES {
+    depth_lanes<N> depth(z);
+    auto values = source(width);
+    GLint i = 0;
+    for (; i + N <= n; i += N) {
+      i32<N> new_depths = depth.next(), new_pixels = i32<N>(values.next());
+      const i32<N> old_depths = load_widened<N>(depths + i), passes = new_depths < old_depths;
+      if (!all_lanes(passes)) {
+        if (!any_lane(passes)) continue;
+        new_depths = select_lanes(passes, new_depths, old_depths);
+        new_pixels = select_lanes(passes, new_pixels, load_widened<N>(pixels + i));
+      }
+      store_narrowed(depths + i, new_depths);
+      store_narrowed(pixels + i, new_pixels);
+    }
+    return i;
+  });
+}

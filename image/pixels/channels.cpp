@@ -2,6 +2,7 @@
 
 #include "image/pixels/transfer.h"
 #include "velk/numbers.h"
+#include "velk/reorder_bytes.h"
 
 namespace {
 
@@ -36,11 +37,18 @@ void reformat_bytes(size_t n, GLenum from_format, const GLubyte* from, GLenum to
     std::memcpy(to, from, n * in.components);
     return;
   }
+  std::array<int, 4> sources{};
+  for (int component = 0; component < out.components; ++component) {
+    const int channel = out.channel_in(component);
+    sources[component] =
+        in.has(channel) ? in.source[channel] : byte_shuffle::constant(absent[channel]);
+  }
+  const size_t done = wide_reorder_bytes(n, from, to, {in.components, out.components, sources});
   for (int component = 0; component < out.components; ++component) {
     const int channel = out.channel_in(component);
     const GLubyte* source = in.has(channel) ? from + in.source[channel] : &absent[channel];
     const size_t step = in.has(channel) ? in.components : 0;
-    for (size_t i = 0; i < n; ++i) to[i * out.components + component] = source[i * step];
+    for (size_t i = done; i < n; ++i) to[i * out.components + component] = source[i * step];
   }
 }
 

@@ -8,8 +8,8 @@
 
 // What to do to four pixels at once. A pixel has at most four bytes.
 struct byte_shuffle {
-  // Sources for a byte that the pixel read does not have.
-  static constexpr int ZERO = -1, FULL = -2;
+  // The source for a byte that the pixel read does not have.
+  static constexpr int constant(GLubyte value) { return ~int{value}; }
 
   // sources[k] is the byte of the pixel read that becomes byte k of the pixel written.
   constexpr byte_shuffle(int read_size, int written_size, std::array<int, 4> sources)
@@ -17,7 +17,7 @@ struct byte_shuffle {
     for (int pixel = 0, at = 0; pixel < 4; ++pixel) {
       for (int k = 0; k < written_size; ++k, ++at) {
         picks[at] = static_cast<int8_t>(sources[k] < 0 ? -1 : pixel * read_size + sources[k]);
-        set_bits[at] = sources[k] == FULL ? 0xFF : 0;
+        set_bits[at] = static_cast<uint8_t>(sources[k] < 0 ? ~sources[k] : 0);
       }
     }
   }

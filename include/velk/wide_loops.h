@@ -129,11 +129,11 @@ VELK_LANES inline void store_lanes(void* to, Vector v) {
   std::memcpy(to, &v, sizeof v);
 }
 
-// N bytes or unsigned shorts, one to a lane.
+// N unsigned bytes, shorts or words, one to a lane.
 template <int N, class T>
 VELK_LANES inline i32<N> load_widened(const T* from) {
-  static_assert(sizeof(T) <= 2);
   typename registers<4 * N>::reg v;
+  if constexpr (sizeof(T) == 4) v = load_lanes<decltype(v)>(from);
   if constexpr (sizeof(T) == 1) registers<4 * N>::load_bytes(v, from);
   if constexpr (sizeof(T) == 2) registers<4 * N>::load_shorts(v, from);
   return i32<N>(v);
@@ -142,8 +142,8 @@ VELK_LANES inline i32<N> load_widened(const T* from) {
 // The reverse. Each lane must fit a T.
 template <class T, class Vector>
 VELK_LANES inline void store_narrowed(T* to, Vector v) {
-  static_assert(sizeof(T) <= 2);
   using machine = registers<sizeof v>;
+  if constexpr (sizeof(T) == 4) store_lanes(to, v);
   if constexpr (sizeof(T) == 1) machine::store_bytes(to, typename machine::reg(v));
   if constexpr (sizeof(T) == 2) machine::store_shorts(to, typename machine::reg(v));
 }
