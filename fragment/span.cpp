@@ -85,6 +85,7 @@ void write_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLushort z[],
     working = backup;
   }
   texture(skip, at.n, working);
+  // Field by field, because a plain copy would go by way of the stack.
   finish_span(ctx, {at.n, at.x, at.y}, z + skip, working, primitive);
 }
 
