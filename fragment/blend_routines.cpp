@@ -5,6 +5,7 @@
 
 #include "velk/numbers.h"
 #include "velk/wide_doubles.h"
+#include "velk/wide_groups.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ GLuint wide_do_blend(const gl_color_attrib& color, blend_factor source_factor,
       const auto s = load_lanes<i32<N>>(rgba + i), d = load_lanes<i32<N>>(dest + i);
       blend_inputs<N> in[2];
       for (int c = 0; c < 4; ++c) {
-        const auto sources = to_doubles(s >> 8 * c & 0xFF), dests = to_doubles(d >> 8 * c & 0xFF);
+        const auto sources = to_doubles(byte_of(s, c)), dests = to_doubles(byte_of(d, c));
         for (int half = 0; half < 2; ++half) {
           in[half].source[c] = sources[half];
           in[half].dest[c] = dests[half];
@@ -231,8 +232,8 @@ GLuint wide_do_blend(const gl_color_attrib& color, blend_factor source_factor,
                   weight_lanes(source_factor, constant, in[half], c) +
               dest_sign * in[half].dest[c] * weight_lanes(dest_factor, constant, in[half], c);
         }
-        const f32<N> level = min_lanes(max_lanes(to_floats(sum), f32<N>{}), f32<N>{} + 255);
-        blended |= u32<N>(__builtin_convertvector(level, i32<N>)) << 8 * c;
+        blended |= u32<N>(truncate_lanes(clamp_lanes(to_floats(sum), 0.0f, 255.0f)))
+                   << shift_of_byte(c);
       }
       store_lanes(rgba + i, select_lanes(load_widened<N>(mask + i) == 0, u32<N>(s), blended));
     }

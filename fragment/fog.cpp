@@ -5,6 +5,7 @@
 
 #include "velk/numbers.h"
 #include "velk/wide_doubles.h"
+#include "velk/wide_groups.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void linear_factors(GLuint n, GLfloat values[], GLfloat end, GLfloat scale) {
     GLuint i = 0;
     for (; i + N <= n; i += N) {
       const f32<N> factors = (end - load_lanes<f32<N>>(values + i)) * scale;
-      store_lanes(values + i, min_lanes(max_lanes(factors, f32<N>{}), f32<N>{} + 1));
+      store_lanes(values + i, clamp_lanes(factors, 0.0f, 1.0f));
     }
     return i;
   });
@@ -84,11 +85,11 @@ GLuint wide_fog_blend(std::array<GLfloat, 3> color, GLuint n, const GLfloat fact
       const auto pixels = load_lanes<i32<N>>(rgba + i);
       i32<N> fogged = pixels & ~0xFFFFFF;
       for (int c = 0; c < 3; ++c) {
-        double_lanes<N> channel = to_doubles(pixels >> 8 * c & 0xFF);
+        double_lanes<N> channel = to_doubles(byte_of(pixels, c));
         for (int half = 0; half < 2; ++half) {
           channel[half] = f[half] * channel[half] + (1 - f[half]) * GLdouble{color[c]};
         }
-        fogged |= to_ints(channel) << 8 * c;
+        fogged |= to_ints(channel) << shift_of_byte(c);
       }
       store_lanes(rgba + i, fogged);
     }

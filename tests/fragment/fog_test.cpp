@@ -1,6 +1,7 @@
 #include "fragment/fog.h"
 
 #include "tests/fragment/fragments.h"
+#include "velk/wide_loops.h"
 
 FOR_EVERY_ROUTE(FragmentFog);
 
@@ -34,6 +35,26 @@ TEST(Fog, FactorFollowsTheModeAndTheDistanceRebuiltFromDepth) {
   EXPECT_EQ(fogged(kWhite).r, 154);  // 255 exp(-1/2)
   glFogi(GL_FOG_MODE, GL_EXP2);
   EXPECT_EQ(fogged(kWhite).r, 198);  // 255 exp(-1/4)
+}
+
+// A byte of colour would hide a wrong last bit nearly always, so this looks at the factors.
+TEST(Fog, ExponentialFactorsOfALongRowAreTheNearestFloats) {
+  std::vector<GLfloat> distances = {0, 1e-40f, 1e30f, INFINITY, kNaN};
+  for (int i = 0; i < 200000; ++i) distances.push_back(GLfloat(i) * 0.0006f);
+  for (const int lanes : {std::min(4, gl_widest_lanes()), gl_widest_lanes()}) {
+    gl_lane_count = lanes;
+    for (const GLenum mode : {GL_EXP, GL_EXP2}) {
+      gl_fog_attrib fog;
+      fog.Mode = mode;
+      fog.Density = 1;
+      std::vector<GLfloat> factors = distances;
+      gl_fog_factors(fog, factors.size(), factors.data());
+      for (size_t i = 0; i < factors.size(); ++i) {
+        const double e = distances[i], exact = std::exp(mode == GL_EXP ? -e : -e * e);
+        ASSERT_EQ(factors[i], std::isnan(e) ? 0 : GLfloat(exact)) << "at distance " << e;
+      }
+    }
+  }
 }
 
 TEST(Fog, FactorStaysBetweenZeroAndOne) {
