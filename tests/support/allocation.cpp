@@ -1,9 +1,20 @@
 #include "tests/support/allocation.h"
 
-#include <cstddef>
-
 namespace {
 AllocationWatch* active = nullptr;
+}
+
+// The linker's --wrap sends the calls of our own objects here, and those of no shared library.
+extern "C" void* __real_calloc(std::size_t count, std::size_t size);
+extern "C" void __real_free(void* block);
+
+extern "C" void* __wrap_calloc(std::size_t count, std::size_t size) {
+  return active ? active->allocate(count, size) : __real_calloc(count, size);
+}
+
+extern "C" void __wrap_free(void* block) {
+  if (active) active->forget(block);
+  __real_free(block);
 }
 
 AllocationWatch::AllocationWatch(long granted, long failing)
@@ -13,14 +24,18 @@ AllocationWatch::AllocationWatch(long granted, long failing)
 
 AllocationWatch::~AllocationWatch() { active = nullptr; }
 
-bool AllocationWatch::grants(unsigned long size) {
-  const long number = attempts_++;
-  bytes_ += size;
-  return number < granted_ || number >= granted_ + failing_;
+void AllocationWatch::fail_after(long granted, long failing) {
+  granted_ = attempts_ + granted;
+  failing_ = failing;
 }
 
-// The linker's --wrap sends the calloc calls of our own objects here, and nobody else's.
-extern "C" void* __real_calloc(size_t count, size_t size);
-extern "C" void* __wrap_calloc(size_t count, size_t size) {
-  return !active || active->grants(count * size) ? __real_calloc(count, size) : nullptr;
+void* AllocationWatch::allocate(std::size_t count, std::size_t size) {
+  const long number = attempts_++;
+  bytes_ += count * size;
+  if ((number >= granted_ && number < granted_ + failing_) || count * size > largest_) {
+    return nullptr;
+  }
+  void* block = __real_calloc(count, size);
+  if (block) live_.insert(block);
+  return block;
 }
