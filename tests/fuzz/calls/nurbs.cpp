@@ -162,18 +162,28 @@ Calls nurbs_calls() {
           add_trimming_line,
           [](Run& run) { add_curve(run, run.in.one_of(kCurveMaps + Choices{GLU_MAP1_TRIM_2})); },
           [](Run& run) { add_surface(run, run.in.one_of(kSurfaceMaps)); },
-          [](Run& run) { FN(gluBeginCurve)
-                         (run.nurbs); },
-          [](Run& run) { FN(gluBeginSurface)
-                         (run.nurbs); },
-          [](Run& run) { FN(gluBeginTrim)
-                         (run.nurbs); },
-          [](Run& run) { FN(gluEndTrim)
-                         (run.nurbs); },
+          [](Run& run) {
+            FN(gluBeginCurve)
+            (run.nurbs);
+          },
+          [](Run& run) {
+            FN(gluBeginSurface)
+            (run.nurbs);
+          },
+          [](Run& run) {
+            FN(gluBeginTrim)
+            (run.nurbs);
+          },
+          [](Run& run) {
+            FN(gluEndTrim)
+            (run.nurbs);
+          },
           through(end_within_budget, FN(gluEndCurve)),
           through(end_within_budget, FN(gluEndSurface)),
-          [](Run& run) { FN(gluDeleteNurbsRenderer)
-                         (std::exchange(run.nurbs, nullptr)); },
+          [](Run& run) {
+            FN(gluDeleteNurbsRenderer)
+            (std::exchange(run.nurbs, nullptr));
+          },
       };
   for (Call& call : calls) {
     call = [call](Run& run) {

@@ -78,10 +78,14 @@ Calls pixel_calls() {
              plain(FN(glPixelTransferi), {kTransferNames}),
              plain(FN(glRasterPos3f)),
              plain(FN(glWindowPos2iVELK)),
-             [](Run& run) { FN(glPolygonStipple)
-                            (lend_image(run, kStipple, unpacking())); },
-             [](Run& run) { FN(glGetPolygonStipple)
-                            (lend_image(run, kStipple, packing())); },
+             [](Run& run) {
+               FN(glPolygonStipple)
+               (lend_image(run, kStipple, unpacking()));
+             },
+             [](Run& run) {
+               FN(glGetPolygonStipple)
+               (lend_image(run, kStipple, packing()));
+             },
              through(set_map<GLfloat>, FN(glPixelMapfv)),
              through(set_map<GLuint>, FN(glPixelMapuiv)),
              through(set_map<GLushort>, FN(glPixelMapusv)),

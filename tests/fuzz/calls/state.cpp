@@ -95,8 +95,10 @@ Calls state_calls() {
              plain(FN(glColorMaterial), {kFaces, kColorMaterials}),
              plain(FN(glCullFace), {kFaces}),
              plain(FN(glDepthFunc), {kComparisons}),
-             [](Run& run) { FN(glDepthMask)
-                            (run.in.below(3)); },
+             [](Run& run) {
+               FN(glDepthMask)
+               (run.in.below(3));
+             },
              plain(FN(glDepthRange)),
              plain(FN(glDrawBuffer), {kColorBuffers}),
              plain(FN(glFrontFace), {{GL_CW, GL_CCW}}),

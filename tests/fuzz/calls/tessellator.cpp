@@ -90,10 +90,14 @@ Calls tessellator_calls() {
                                       set_callback,
                                       add_any_vertex,
                                       next_contour,
-                                      [](Run& run) { FN(gluBeginPolygon)
-                                                     (tessellator_of(run)); },
-                                      [](Run& run) { FN(gluEndPolygon)
-                                                     (tessellator_of(run)); },
+                                      [](Run& run) {
+                                        FN(gluBeginPolygon)
+                                        (tessellator_of(run));
+                                      },
+                                      [](Run& run) {
+                                        FN(gluEndPolygon)
+                                        (tessellator_of(run));
+                                      },
                                       [](Run& run) {
                                         FN(gluDeleteTess)(std::exchange(run.tessellator, nullptr));
                                       },
