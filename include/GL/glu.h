@@ -53,7 +53,7 @@ GLAPI GLint gluUnProject(GLdouble winX, GLdouble winY, GLdouble winZ, const GLdo
 
 /* ---- Images ---- */
 
-/* All three return 0 or an error code. */
+/* All three return 0 or an error code: GL_INVALID_OPERATION between glBegin and glEnd. */
 GLAPI GLint gluScaleImage(GLenum format, GLint widthIn, GLint heightIn, GLenum typeIn,
                           const void* dataIn, GLint widthOut, GLint heightOut, GLenum typeOut,
                           void* dataOut);

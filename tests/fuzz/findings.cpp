@@ -1,5 +1,6 @@
 #include "tests/fuzz/findings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -32,11 +33,14 @@ class Capture {
   FILE* original_;
 };
 
-// Two commands of the paletted-texture extension answer so by design.
+// What paletted textures lack is reported in the same words, by design.
+constexpr const char* kKnownGaps[] = {
+    "glColorSubTableEXT not implemented", "glGetColorTableEXT not implemented",
+    "GL_COLOR_INDEX not implemented in gl_GetTexImage", "Bad format in read_color_image"};
+
 bool reports_a_fault(const std::string& line) {
   return line.starts_with("Velk implementation error") &&
-         line.find("ColorSubTableEXT not implemented") == line.npos &&
-         line.find("GetColorTableEXT not implemented") == line.npos;
+         std::ranges::none_of(kKnownGaps, [&](auto gap) { return line.find(gap) != line.npos; });
 }
 
 }  // namespace

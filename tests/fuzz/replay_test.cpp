@@ -50,8 +50,9 @@ TEST(Fuzzer, RandomInputsReachEveryEntryPoint) {
     std::generate(bytes.begin(), bytes.end(), std::ref(random));
     std::stringstream trace;
     call_trace = &trace;
-    EXPECT_EQ(findings_of(bytes), "") << "run " << run;
+    const std::string findings = findings_of(bytes);
     call_trace = nullptr;
+    ASSERT_EQ(findings, "") << "run " << run;
     for (std::string line; std::getline(trace, line);)
       missing.erase(line.substr(0, line.find('(')));
   }

@@ -26,6 +26,22 @@ GLint scale(GLenum format, Size from, const GLubyte* in, Size to, GLubyte* out) 
                        GL_UNSIGNED_BYTE, out);
 }
 
+// With the default alignment of 4 assumed, the calls would reach past these tight rows.
+TEST(ImageFunctions, TouchNothingBetweenBeginAndEnd) {
+  Scene scene(1, 1);
+  use_tight_rows();
+  const Bytes in(9, 200);
+  Bytes out(9, 0);
+  glBegin(GL_POINTS);
+  EXPECT_THAT(
+      (std::array{scale(GL_RED, {3, 3}, in.data(), {3, 3}, out.data()),
+                  gluBuild1DMipmaps(GL_TEXTURE_1D, 1, 9, GL_RED, GL_UNSIGNED_BYTE, in.data()),
+                  gluBuild2DMipmaps(GL_TEXTURE_2D, 1, 3, 3, GL_RED, GL_UNSIGNED_BYTE, in.data())}),
+      testing::Each(GL_INVALID_OPERATION));
+  glEnd();
+  EXPECT_EQ(out, Bytes(9, 0));
+}
+
 TEST(ScaleImage, EnlargesBilinearlyAndOtherwiseAveragesTwoByTwo) {
   const struct {
     const char* name;

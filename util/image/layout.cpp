@@ -88,6 +88,13 @@ const element_type* find_element_type(GLenum type) {
   return nullptr;
 }
 
+// Without a context the query goes unanswered too, but then glGetError has no complaint.
+bool between_begin_and_end() {
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  return alignment == 0 && glGetError() == GL_INVALID_OPERATION;
+}
+
 pixel_store unpack_state() { return query_store(&store_parameter::unpack_name); }
 
 pixel_store pack_state() { return query_store(&store_parameter::pack_name); }

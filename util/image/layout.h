@@ -22,7 +22,10 @@ struct element_type {
 // Null for an unknown type, and for GL_BITMAP.
 const element_type* find_element_type(GLenum type);
 
-// Starts with the values of a new context, which also stand when a query goes unanswered.
+// There the pixel-store state can be neither asked nor set, so no image may be touched.
+bool between_begin_and_end();
+
+// Starts with the values of a new context, which also stand when there is no context.
 struct pixel_store {
   GLint row_length = 0;
   GLint alignment = 4;

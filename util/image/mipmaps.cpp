@@ -10,7 +10,7 @@
 
 namespace {
 
-// Stands when the query goes unanswered: without a context, or between glBegin and glEnd.
+// Stands when there is no context to answer the query.
 constexpr GLint ASSUMED_MAX_TEXTURE_SIZE = 1024;
 
 GLint max_texture_size() {
@@ -97,6 +97,7 @@ class mipmap_level {
 // The data is read as tightly packed bytes, whatever the unpack state.
 GLint gluBuild1DMipmaps(GLenum, GLint components, GLint width, GLenum format, GLenum type,
                         const void* data) {
+  if (glu::between_begin_and_end()) return GL_INVALID_OPERATION;
   if (width < 1 || !data) return GLU_INVALID_VALUE;
   const int pixel_size = glu::components_of(format);
   if (pixel_size == 0) return GLU_INVALID_ENUM;
@@ -117,6 +118,7 @@ GLint gluBuild1DMipmaps(GLenum, GLint components, GLint width, GLenum format, GL
 
 GLint gluBuild2DMipmaps(GLenum target, GLint components, GLint width, GLint height, GLenum format,
                         GLenum type, const void* data) {
+  if (glu::between_begin_and_end()) return GL_INVALID_OPERATION;
   if (width < 1 || height < 1 || !data) return GLU_INVALID_VALUE;
   if (glu_pixel_size(format, type) == 0) return GLU_INVALID_ENUM;
 

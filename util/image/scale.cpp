@@ -138,6 +138,7 @@ GLint scale_image(GLenum format, const source_image& source, const target_image&
 
 GLint gluScaleImage(GLenum format, GLint widthIn, GLint heightIn, GLenum typeIn, const void* dataIn,
                     GLint widthOut, GLint heightOut, GLenum typeOut, void* dataOut) {
+  if (glu::between_begin_and_end()) return GL_INVALID_OPERATION;
   const glu::source_image source = {widthIn, heightIn, typeIn, dataIn, glu::unpack_state()};
   const glu::target_image target = {widthOut, heightOut, typeOut, dataOut, glu::pack_state()};
   return glu::scale_image(format, source, target);
