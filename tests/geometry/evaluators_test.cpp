@@ -165,6 +165,14 @@ TEST_F(Evaluators, MapsReplaceAttributesForOneVertexOnly) {
   EXPECT_THAT(get_floats(GL_CURRENT_TEXTURE_COORDS), ElementsAre(5, 6, 7, 1));
 }
 
+TEST_F(Evaluators, FlatFacesTakeTheEvaluatedColour) {
+  glShadeModel(GL_FLAT);
+  surface(GL_MAP2_VERTEX_3, 3, 2, 2, {0, 0, 0, 0, 16, 0, 16, 0, 0, 16, 16, 0});
+  surface(GL_MAP2_COLOR_4, 4, 1, 1, {0, 1, 0, 1});
+  glEvalMesh2(GL_FILL, 0, 1, 0, 1);
+  EXPECT_EQ(scene.pixel(4, 4), kGreen);
+}
+
 TEST_F(Evaluators, IndexesAreTruncated) {
   Scene indexed(1, 1, GL_COLOR_INDEX);
   glEnable(GL_MAP2_VERTEX_3);

@@ -50,6 +50,19 @@ TEST(Line, InterpolatesByTruncatedSteps) {
   }
 }
 
+TEST(Line, LongOnesInterpolateAlike) {
+  WindowScene rgba(32, 1);
+  glEnable(GL_DEPTH_TEST);
+  draw_vertices(GL_LINES, {{0, 0, 0, kBlue}, {32, 0, 1, kRed}});
+  EXPECT_EQ(rgba.pixel(16, 0), (Rgba{127, 0, 127, 255}));
+  EXPECT_EQ(rgba.pixel(31, 0), (Rgba{247, 0, 7, 255}));
+  EXPECT_EQ(rgba.depth(16, 0), 32767);
+
+  WindowScene indexed(32, 1, GL_COLOR_INDEX);
+  draw_vertices(GL_LINES, {{0, 0, 0, {10}}, {32, 0, 0, {74}}});
+  EXPECT_EQ(indexed.index(31, 0), 72);
+}
+
 TEST(Line, WidthIsTruncatedAndLimited) {
   const auto plain = [] {};
   const struct {
