@@ -82,6 +82,11 @@ void accumulate(gl_context* ctx, GLfloat value) {
 // buffer is written, and the software alpha planes never are.
 void return_colors(gl_context* ctx, GLfloat value) {
   if (ctx->Color.DrawBuffer == GL_NONE) return;
+  // A driver that has taken over the logic op would apply it to every row that it is given.
+  if (ctx->Color.ColorLogicOpEnabled && ctx->Driver.LogicOp) {
+    ctx->Driver.LogicOp(ctx, GL_COPY);
+    ctx->NewState |= NEW_RASTEROPS;
+  }
   const GLdouble asked = static_cast<GLfloat>(255 * (value / ACCUM_ONE));
   // A larger scale gives the same colours: none but 0 and 255.
   const GLdouble scale = std::isnan(asked) ? 0 : std::clamp(asked, -SAFE_FACTOR, SAFE_FACTOR);

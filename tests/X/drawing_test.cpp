@@ -97,6 +97,20 @@ TEST(LogicOp, GivesItsTruthTableOnEveryTargetAndSparesClears) {
   }
 }
 
+TEST(LogicOp, SparesWhatTheAccumulationBufferReturnsAndThenHoldsAgain) {
+  for (const Target target : kTargets) {
+    const XScene scene(2, 1, {}, {target});
+    fill_viewport(kRed);
+    glAccum(GL_LOAD, 1);
+    glEnable(GL_COLOR_LOGIC_OP);
+    glLogicOp(GL_XOR);
+    glAccum(GL_RETURN, 1);
+    set_color(kWhite);
+    glRecti(1, 0, 2, 1);
+    EXPECT_EQ(picture_of(scene.drawn()), Picture{"RC"}) << target;
+  }
+}
+
 TEST(LogicOp, ReplacesBlending) {
   const XScene scene(1, 1, {}, {Target::kSingle});
   fill_viewport(kRed);
