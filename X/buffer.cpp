@@ -41,13 +41,6 @@ bool window_still_exists(Display* display, Window window) {
   return query_window(display, window).has_value();
 }
 
-// For a buffer that is not in the list.
-const xvelk_buffer* find_colormap_sharer(const xvelk_buffer& buffer) {
-  return buffers.find([&](const xvelk_buffer& other) {
-    return other.display == buffer.display && other.colormap == buffer.colormap;
-  });
-}
-
 // For a buffer that is not in the list, and may be half made.
 void free_xvelk_buffer(xvelk_buffer* buffer) {
   free_graphics_contexts(*buffer);
@@ -61,7 +54,7 @@ void free_xvelk_buffer(xvelk_buffer* buffer) {
   xvelk_visual& visual = *buffer.xv_visual;
   buffer.gl_buffer = gl_create_framebuffer(visual.gl_visual);
   if (!buffer.gl_buffer || !choose_pixel_formats(visual, visual.gl_visual->RGBAMode) ||
-      !setup_palette(buffer, find_colormap_sharer(buffer)))
+      !setup_palette(buffer, visual, find_colormap_sharer(buffer)))
     return false;
   report_pixel_formats(visual);
 
@@ -161,6 +154,13 @@ GLboolean XVelkGetDepthBuffer(XVelkBuffer buffer, GLint* width, GLint* height,
   *bytes_per_value = depths ? sizeof *depths : 0;
   *values = depths;
   return depths != nullptr;
+}
+
+const xvelk_buffer* find_colormap_sharer(const xvelk_buffer& buffer) {
+  return buffers.find([&](const xvelk_buffer& other) {
+    return &other != &buffer && other.display == buffer.display &&
+           other.colormap == buffer.colormap;
+  });
 }
 
 void destroy_buffers_on(const Display* display) {

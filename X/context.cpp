@@ -1,6 +1,8 @@
 #include "X/context.h"
 
+#include "X/buffer.h"
 #include "X/hooks.h"
+#include "X/palette.h"
 #include "X/record_list.h"
 #include "core/buffers.h"
 #include "core/context.h"
@@ -72,7 +74,10 @@ GLboolean XVelkMakeCurrent(XVelkContext context, XVelkBuffer buffer) {
     return GL_TRUE;
   }
   if (!context || !buffer || !fits(*context, *buffer)) return GL_FALSE;
-  if (CC != context->gl_ctx || context->xv_buffer != buffer) bind(*context, *buffer);
+  if (CC == context->gl_ctx && context->xv_buffer == buffer) return GL_TRUE;
+  // A buffer that was made for colour-index mode has no colours yet.
+  if (!setup_palette(*buffer, *context->xv_visual, find_colormap_sharer(*buffer))) return GL_FALSE;
+  bind(*context, *buffer);
   return GL_TRUE;
 }
 

@@ -80,8 +80,8 @@ class color_allocator {
   int needed_ = 0, inexact_ = 0;
 };
 
-void setup_gray_colormap(xvelk_buffer& buffer, color_allocator& allocator) {
-  const GLfloat* gamma = buffer.xv_visual->gamma;
+void setup_gray_colormap(xvelk_palette& palette, const GLfloat gamma[3],
+                         color_allocator& allocator) {
   for (GLuint gray = 0; gray < GRAY_LEVELS; ++gray) {
     const auto intensity = [&](int c) {
       return apply_gamma(gamma[c], gray, 255) * (X_FULL_INTENSITY / 255);
@@ -90,13 +90,12 @@ void setup_gray_colormap(xvelk_buffer& buffer, color_allocator& allocator) {
     const auto share = [&](int c) { return gray * LUMINANCE[c] / 100; };
     const uint32_t pixel = allocator.alloc_nearest_color(
         x_color(intensity(0), intensity(1), intensity(2)), {share(0), share(1), share(2)});
-    std::fill_n(buffer.palette.color_table + 3 * gray, 3, pixel);
+    std::fill_n(palette.color_table + 3 * gray, 3, pixel);
   }
 }
 
-void setup_color_cube(xvelk_buffer& buffer, color_allocator& allocator) {
+void setup_color_cube(xvelk_palette& palette, const GLfloat gamma[3], color_allocator& allocator) {
   constexpr GLuint TOP_LEVEL[3] = {CUBE_REDS - 1, CUBE_GREENS - 1, CUBE_BLUES - 1};
-  const GLfloat* gamma = buffer.xv_visual->gamma;
   const auto intensity = [&](int c, GLuint level) {
     return apply_gamma(gamma[c], level * X_FULL_INTENSITY / TOP_LEVEL[c], X_FULL_INTENSITY);
   };
@@ -105,17 +104,16 @@ void setup_color_cube(xvelk_buffer& buffer, color_allocator& allocator) {
   for (GLuint r = 0; r < CUBE_REDS; ++r)
     for (GLuint g = 0; g < CUBE_GREENS; ++g)
       for (GLuint b = 0; b < CUBE_BLUES; ++b)
-        buffer.palette.color_table[cube_cell(r, g, b)] = allocator.alloc_nearest_color(
+        palette.color_table[cube_cell(r, g, b)] = allocator.alloc_nearest_color(
             x_color(intensity(0, r), intensity(1, g), intensity(2, b)),
             {byte(0, r), byte(1, g), byte(2, b)});
 }
 
 }  // namespace
 
-bool setup_palette(xvelk_buffer& buffer, const xvelk_buffer* sharer) {
-  const xvelk_visual& visual = *buffer.xv_visual;
+bool setup_palette(xvelk_buffer& buffer, const xvelk_visual& visual, const xvelk_buffer* sharer) {
   const bool gray = visual.dithered_pf == PIXFMT_GRAYSCALE;
-  if (!gray && visual.dithered_pf != PIXFMT_DITHER) return true;
+  if (buffer.palette.filled || (!gray && visual.dithered_pf != PIXFMT_DITHER)) return true;
   if (buffer.colormap == None) return false;
   if (sharer && sharer->palette.filled) {
     buffer.palette = sharer->palette;
@@ -126,13 +124,18 @@ bool setup_palette(xvelk_buffer& buffer, const xvelk_buffer* sharer) {
   const auto cells = make_array<XColor>(size);
   if (!cells) return false;
   color_allocator allocator(buffer, {cells.get(), size});
-  // The colormap of another client's window vanishes with that client. A full one raises no error.
-  const x_error_trap trap(buffer.display);
-  (gray ? setup_gray_colormap : setup_color_cube)(buffer, allocator);
-  if (trap.caught()) return false;
-  allocator.report();
-  buffer.palette.filled = true;
-  return true;
+  {
+    // The colormap of another client's window vanishes with that client. A full one raises no
+    // error.
+    const x_error_trap trap(buffer.display);
+    (gray ? setup_gray_colormap : setup_color_cube)(buffer.palette, visual.gamma, allocator);
+    buffer.palette.filled = !trap.caught();
+  }
+  if (buffer.palette.filled)
+    allocator.report();
+  else
+    free_palette(buffer);
+  return buffer.palette.filled;
 }
 
 void free_palette(xvelk_buffer& buffer) {
@@ -142,4 +145,5 @@ void free_palette(xvelk_buffer& buffer) {
   const x_error_trap trap(buffer.display);
   XFreeColors(buffer.display, buffer.colormap, palette.alloced_pixels, palette.num_alloced, 0);
   XSync(buffer.display, False);
+  palette.num_alloced = 0;
 }

@@ -79,8 +79,8 @@ GLAPI void XVelkDestroyBuffer(XVelkBuffer buffer);
  * context's first binding sets its viewport and scissor box to the whole drawable. After that, a
  * new size of the drawable is noticed at glViewport and glResizeBuffersVELK.
  *
- * Returns GL_FALSE and changes nothing when just one argument is null, the two differ in depth, or
- * the context's visual cannot be rendered to. */
+ * Returns GL_FALSE and changes nothing when just one argument is null, the two differ in depth, the
+ * context's visual cannot be rendered to, or it needs colours that the buffer cannot get. */
 GLAPI GLboolean XVelkMakeCurrent(XVelkContext context, XVelkBuffer buffer);
 
 /* The pair of the last successful XVelkMakeCurrent, even if an off-screen context has become

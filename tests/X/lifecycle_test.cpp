@@ -89,6 +89,21 @@ TEST(MakeCurrent, BringsThePlanesThatTheContextNeedsAtThePresentSize) {
   }
 }
 
+TEST(MakeCurrent, BringsTheColorsThatAnRgbaContextNeedsToAnIndexBuffer) {
+  XScene scene(1, 1, kIndex8);
+  const XVelkBuffer without_colormap =
+      XVelkCreatePixmapBuffer(scene.visual, scene.x.make_pixmap(8, 1, 1), None);
+  XSession rgba(kDither8);
+  const XVelkContext context = rgba.make_context(rgba.make_visual());
+  EXPECT_FALSE(XVelkMakeCurrent(context, without_colormap));
+  ASSERT_TRUE(XVelkMakeCurrent(context, scene.buffer));
+  clear_to(0, 1, 0);
+  XColor shown{};
+  shown.pixel = scene.back()[0][0];
+  XQueryColor(scene.x, scene.colormap, &shown);
+  EXPECT_THAT((std::array{shown.red, shown.green, shown.blue}), ElementsAre(0, 0xFFFF, 0));
+}
+
 TEST(MakeCurrent, BringsTheContextsDrawBufferClearValueAndMask) {
   for (const Target target : {Target::kBackPixmap, Target::kBackImage}) {
     XScene scene(1, 1, kIndex8, {target});
