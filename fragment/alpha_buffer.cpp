@@ -3,6 +3,7 @@
 #include "fragment/color_buffer.h"
 #include "fragment/plane.h"
 #include "velk/numbers.h"
+#include "velk/wide_groups.h"
 
 namespace {
 
@@ -26,7 +27,11 @@ void write_alphas(const gl_context* ctx, auto at, const GLubyte mask[], auto alp
 }
 
 void read_alphas(const gl_context* ctx, auto at, const GLubyte mask[], GLubyte rgba[][4]) {
-  visit_alphas(ctx, at, mask, [=](std::size_t i, GLubyte stored) { rgba[i][3] = stored; });
+  // Whole words, because stores to every fourth byte do not vectorise.
+  constexpr int SHIFT = shift_of_byte(3);
+  visit_alphas(ctx, at, mask, [=](std::size_t i, GLuint stored) {
+    store(rgba[i], merge_bits(0xFFu << SHIFT, stored << SHIFT, load<GLuint>(rgba[i])));
+  });
 }
 
 }  // namespace
