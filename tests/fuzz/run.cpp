@@ -17,23 +17,21 @@ Calls bursts() {
   }};
 }
 
-const std::vector<Calls>& topics() {
-  const auto weighted = [] {
-    const struct {
-      int weight;
-      Calls calls;
-    } rows[] = {
-        {6, primitive_calls()}, {7, state_calls()},       {2, vertex_calls()}, {1, matrix_calls()},
-        {3, parameter_calls()}, {4, texture_calls()},     {3, pixel_calls()},  {2, array_calls()},
-        {1, evaluator_calls()}, {1, list_calls()},        {1, query_calls()},  {1, context_calls()},
-        {1, utility_calls()},   {1, tessellator_calls()}, {1, nurbs_calls()},  {3, bursts()},
-    };
-    std::vector<Calls> all;
-    for (const auto& row : rows) all.insert(all.end(), row.weight, row.calls);
-    return all;
+// Each as many times as its weight. A new topic goes last, where it disturbs old inputs least.
+std::vector<Calls> weighted_topics() {
+  const struct {
+    int weight;
+    Calls calls;
+  } rows[] = {
+      {6, primitive_calls()}, {7, state_calls()},       {2, vertex_calls()}, {1, matrix_calls()},
+      {3, parameter_calls()}, {4, texture_calls()},     {3, pixel_calls()},  {2, array_calls()},
+      {1, evaluator_calls()}, {1, list_calls()},        {1, query_calls()},  {1, context_calls()},
+      {1, utility_calls()},   {1, tessellator_calls()}, {1, nurbs_calls()},  {3, bursts()},
+      {2, fast_path_calls()},
   };
-  static const std::vector<Calls> all = weighted();
-  return all;
+  std::vector<Calls> topics;
+  for (const auto& row : rows) topics.insert(topics.end(), row.weight, row.calls);
+  return topics;
 }
 
 GLubyte* add_block(std::vector<Block>& blocks, std::size_t bytes) {
@@ -60,9 +58,10 @@ void Run::play() {
 }
 
 void Run::make_call() {
+  static const std::vector<Calls> topics = weighted_topics();
   if (!afford(1)) return;
   const std::size_t lent_before = lent_.size();
-  const Calls& calls = topics()[in.below(int(topics().size()))];
+  const Calls& calls = topics[in.below(int(topics.size()))];
   calls[in.below(int(calls.size()))](*this);
   lent_.resize(lent_before);
 }

@@ -98,6 +98,11 @@ void add_maps(Run& run, const Choices& types, void (*add)(Run&, GLenum)) {
   for (int maps = run.in.below(3); maps > 0; --maps) add(run, run.in.one_of(types));
 }
 
+void add_trimming_line(Run& run) {
+  const GLenum type = run.in.one_of({GLU_MAP1_TRIM_2, GLU_MAP1_TRIM_3});
+  FN(gluPwlCurve)(run.nurbs, 2, keep_floats(run, 6), 3, type);
+}
+
 void draw_curve(Run& run) {
   FN(gluBeginCurve)(run.nurbs);
   add_maps(run, kCurveMaps, add_curve);
@@ -107,12 +112,12 @@ void draw_curve(Run& run) {
 void draw_surface(Run& run) {
   FN(gluBeginSurface)(run.nurbs);
   add_maps(run, kSurfaceMaps, add_surface);
+  if (run.in.one_in(8)) {
+    FN(gluBeginTrim)(run.nurbs);
+    run.in.one_in(2) ? add_trimming_line(run) : add_curve(run, GLU_MAP1_TRIM_2);
+    FN(gluEndTrim)(run.nurbs);
+  }
   end_within_budget(run, FN(gluEndSurface));
-}
-
-void add_trimming_line(Run& run) {
-  const GLenum type = run.in.one_of({GLU_MAP1_TRIM_2, GLU_MAP1_TRIM_3});
-  FN(gluPwlCurve)(run.nurbs, 2, keep_floats(run, 6), 3, type);
 }
 
 const Choices kProperties = range(GLU_AUTO_LOAD_MATRIX, GLU_V_STEP);

@@ -6,6 +6,7 @@
 Calls array_calls();
 Calls context_calls();
 Calls evaluator_calls();
+Calls fast_path_calls();
 Calls list_calls();
 Calls matrix_calls();
 Calls nurbs_calls();
