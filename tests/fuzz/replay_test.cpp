@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <set>
@@ -33,7 +35,8 @@ std::set<std::string> exported_functions() {
     std::ifstream file(kProject / list);
     for (std::string word; file >> word;) {
       const bool wanted = word.starts_with("gl") || word.starts_with("OSVelk");
-      if (wanted && word.ends_with(';') && !word.starts_with("glX") && !word.starts_with("gl_")) {
+      const bool internal = word.find('_') != word.npos;
+      if (wanted && !internal && word.ends_with(';') && !word.starts_with("glX")) {
         names.insert(word.substr(0, word.size() - 1));
       }
     }
