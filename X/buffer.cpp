@@ -9,6 +9,7 @@
 #include "X/graphics_contexts.h"
 #include "X/palette.h"
 #include "X/record_list.h"
+#include "core/buffers.h"
 #include "core/context.h"
 
 namespace {
@@ -148,12 +149,8 @@ void XVelkGarbageCollect() {
 
 GLboolean XVelkGetDepthBuffer(XVelkBuffer buffer, GLint* width, GLint* height,
                               GLint* bytes_per_value, void** values) {
-  GLushort* depths = buffer ? buffer->gl_buffer->DepthBuffer.get() : nullptr;
-  *width = depths ? buffer->gl_buffer->Width : 0;
-  *height = depths ? buffer->gl_buffer->Height : 0;
-  *bytes_per_value = depths ? sizeof *depths : 0;
-  *values = depths;
-  return depths != nullptr;
+  return gl_describe_depth_buffer(buffer ? buffer->gl_buffer : nullptr, width, height,
+                                  bytes_per_value, values);
 }
 
 const xvelk_buffer* find_colormap_sharer(const xvelk_buffer& buffer) {

@@ -33,7 +33,7 @@ void fill_units(XImage& image, const area& box, uint32_t pixel) {
 }
 
 template <int DirectBits>
-void paint(XImage& image, const area& box, auto pixel_at) {
+void paint_area(XImage& image, const area& box, auto pixel_at) {
   with_row_type<DirectBits>(image, [&]<class Row>() {
     for_each_row(box, [&](GLint row) {
       const Row pixels(image, row);
@@ -47,7 +47,7 @@ void clear_ximage(XImage& image, const area& box, uint32_t pixel) {
     case 8: return fill_units<uint8_t>(image, box, pixel);
     case 16: return fill_units<uint16_t>(image, box, pixel);
     case 32: return fill_units<uint32_t>(image, box, pixel);
-    default: return paint<0>(image, box, [&](GLint, GLint) { return pixel; });
+    default: return paint_area<0>(image, box, [&](GLint, GLint) { return pixel; });
   }
 }
 
@@ -59,7 +59,7 @@ void clear_pixmap(const xvelk_buffer& buffer, const area& box) {
 // The pattern's rows alternate by X row in a whole clear, and by GL row in a scissored one.
 void clear_hpcr_ximage(const xvelk_context& context, const area& box, bool all) {
   const xvelk_buffer& buffer = *context.xv_buffer;
-  paint<hpcr_format::DIRECT_BITS>(*buffer.back_image, box, [&](GLint x, GLint row) {
+  paint_area<hpcr_format::DIRECT_BITS>(*buffer.back_image, box, [&](GLint x, GLint row) {
     const GLint pattern_row = all ? row : x_row(buffer, row);
     return context.hpcr_clear_pattern[pattern_row % PATTERN_HEIGHT][x % PATTERN_WIDTH];
   });

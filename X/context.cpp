@@ -6,7 +6,6 @@
 #include "X/record_list.h"
 #include "core/buffers.h"
 #include "core/context.h"
-#include "geometry/viewport.h"
 #include "velk/upcalls.h"
 
 namespace {
@@ -34,11 +33,7 @@ void bind(xvelk_context& context, xvelk_buffer& buffer) {
     gl_follow_buffer_size(ctx);
   buffer.made_current = true;
 
-  if (ctx->Viewport.Width == 0) {
-    gl_Viewport(ctx, 0, 0, buffer.width, buffer.height);
-    ctx->Scissor.Width = buffer.width;
-    ctx->Scissor.Height = buffer.height;
-  }
+  gl_set_first_viewport(ctx, buffer.width, buffer.height);
   ctx->NewState = NEW_ALL;
   gl_update_state(ctx);
   reload_mono_pixel(ctx);

@@ -7,12 +7,13 @@
 
 #include "X/dither.h"
 #include "X/records.h"
+#include "velk/color.h"
 
 inline xvelk_color to_color(const GLubyte (&rgba)[4]) {
   // One load and three shifts vectorise far better than four loads.
-  auto word = load<uint32_t>(rgba);
-  if constexpr (NATIVE_BYTE_ORDER == MSBFirst) word = __builtin_bswap32(word);
-  return {word & 0xFF, word >> 8 & 0xFF, word >> 16 & 0xFF, word >> 24};
+  const auto word = load<uint32_t>(rgba);
+  const auto channel = [word](int c) { return word >> shift_of_byte(c) & 0xFF; };
+  return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 // ---- True colour ----

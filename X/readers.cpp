@@ -23,9 +23,8 @@ span_source find_span(const xvelk_buffer& buffer, GLuint n, GLint x, GLint y) {
 
 void set_color(GLubyte (&rgba)[4], xvelk_color color) {
   // The inverse of to_color, and one store for the same reason.
-  uint32_t word = color.a << 24 | color.b << 16 | color.g << 8 | color.r;
-  if constexpr (NATIVE_BYTE_ORDER == MSBFirst) word = __builtin_bswap32(word);
-  store(rgba, word);
+  store(rgba, color.r << shift_of_byte(0) | color.g << shift_of_byte(1) |
+                  color.b << shift_of_byte(2) | color.a << shift_of_byte(3));
 }
 
 template <class Format, class Row>

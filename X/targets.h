@@ -1,6 +1,6 @@
 // The two places where finished pixels go: the server, and the back image. Both take GL window
-// coordinates, and ask `pixel(i)` for the X pixel of fragment i. A span may also bring
-// a source of the same pixels for a vector body (raster/wide_ramps.h).
+// coordinates, and ask `pixel(i)` for the X pixel of fragment i. A span may also bring a source of
+// the same pixels for a vector body (raster/wide_ramps.h).
 #pragma once
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include "X/pixel_formats.h"
 #include "raster/wide_ramps.h"
-#include "velk/wide_groups.h"
+#include "velk/wide_lanes.h"
 
 template <int N>
 VELK_LANES inline u32<N> dither_lanes(const GLubyte kernel[16], GLint x, GLint row) {
@@ -16,7 +16,7 @@ VELK_LANES inline u32<N> dither_lanes(const GLubyte kernel[16], GLint x, GLint r
 }
 
 template <int N>
-VELK_LANES inline u32<N> look_up(const uint32_t table[], u32<N> index) {
+VELK_LANES inline u32<N> look_up_lanes(const uint32_t table[], u32<N> index) {
   return gather_words(reinterpret_cast<const GLubyte*>(table), index, sizeof table[0]);
 }
 
@@ -47,7 +47,7 @@ struct encoder<Format, N> {
       const auto value =
           u32<N>(min_lanes(i16x2<N>((rgba >> 8 * c & 0xFF) + offsets), i16x2<N>{} + 255));
       pixels |= linear ? value >> fields[c].dropped_bits << fields[c].shift
-                       : look_up<N>(fields[c].to_pixel, value);
+                       : look_up_lanes<N>(fields[c].to_pixel, value);
     }
     return pixels;
   }
@@ -87,8 +87,8 @@ struct encoder<Format, N> {
   }
 
   VELK_LANES u32<N> operator()(u32<N> rgba) const {
-    return look_up<N>(table,
-                      cube_cell_of(rgba & 0xFF, rgba >> 8 & 0xFF, rgba >> 16 & 0xFF, sixteenths));
+    return look_up_lanes<N>(
+        table, cube_cell_of(rgba & 0xFF, rgba >> 8 & 0xFF, rgba >> 16 & 0xFF, sixteenths));
   }
 
   const uint32_t* table;

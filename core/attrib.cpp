@@ -10,9 +10,9 @@
 
 namespace {
 
-// ---- Restoring a group that is more than a plain record. The copy may come from a context with
-// another visual, so nothing is switched on that this one lacks. The driver is told only while a
-// framebuffer is bound; otherwise gl_make_current tells it.
+// ---- Restoring a group that is more than a plain record ----
+// The copy may come from a context with another visual, so nothing is switched on that this one
+// lacks. The driver is told only while a framebuffer is bound; otherwise gl_make_current tells it.
 
 GLenum buffer_if_present(const gl_context* ctx, GLenum wanted, GLenum otherwise) {
   return color_buffer_side(wanted) == GL_FRONT || ctx->Visual->DoubleBuffer ? wanted : otherwise;
@@ -122,7 +122,7 @@ using group_table = std::span<const attrib_group>;
 
 // Calls visit(group, offset of its copy) for the groups in the mask. Returns the size of all
 // copies.
-constexpr size_t for_each_group(group_table groups, GLbitfield mask, auto visit) {
+constexpr size_t for_each_copy(group_table groups, GLbitfield mask, auto visit) {
   size_t offset = 0;
   for (const attrib_group& group : groups) {
     if (!(mask & group.Bit)) continue;
@@ -133,18 +133,18 @@ constexpr size_t for_each_group(group_table groups, GLbitfield mask, auto visit)
 }
 
 constexpr size_t size_of_copies(group_table groups, GLbitfield mask) {
-  return for_each_group(groups, mask, [](const attrib_group&, size_t) {});
+  return for_each_copy(groups, mask, [](const attrib_group&, size_t) {});
 }
 
 void save_groups(gl_context* ctx, group_table groups, GLbitfield mask, GLubyte* copies) {
-  for_each_group(groups, mask, [&](const attrib_group& group, size_t offset) {
+  for_each_copy(groups, mask, [&](const attrib_group& group, size_t offset) {
     group.Save(ctx, copies + offset);
   });
 }
 
 void restore_groups(gl_context* ctx, group_table groups, GLbitfield mask, const GLubyte* copies) {
   ctx->NewState = NEW_ALL;  // for a driver that validates on the way
-  for_each_group(groups, mask, [&](const attrib_group& group, size_t offset) {
+  for_each_copy(groups, mask, [&](const attrib_group& group, size_t offset) {
     group.Restore(ctx, copies + offset);
   });
   ctx->NewState = NEW_ALL;

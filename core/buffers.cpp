@@ -90,3 +90,13 @@ void gl_follow_buffer_size(gl_context* ctx) {
 void gl_ResizeBuffersVELK(gl_context* ctx) {
   if (!refused_inside_begin_end(ctx, "glResizeBuffersVELK")) gl_follow_buffer_size(ctx);
 }
+
+bool gl_describe_depth_buffer(const gl_framebuffer* buffer, GLint* width, GLint* height,
+                              GLint* bytes_per_value, void** values) {
+  GLushort* depths = buffer ? buffer->DepthBuffer.get() : nullptr;
+  *width = depths ? buffer->Width : 0;
+  *height = depths ? buffer->Height : 0;
+  *bytes_per_value = depths ? sizeof *depths : 0;
+  *values = depths;
+  return depths != nullptr;
+}

@@ -8,19 +8,16 @@
 #include "fragment/depth.h"
 #include "fragment/masking.h"
 #include "fragment/stencil.h"
+#include "velk/box.h"
+#include "velk/color.h"
 #include "velk/numbers.h"
 #include "velk/upcalls.h"
 
 namespace {
 
-std::array<GLubyte, 4> clear_color_bytes(const gl_context* ctx) {
-  const GLfloat* c = ctx->Color.ClearColor;
-  return {truncate_color(c[0]), truncate_color(c[1]), truncate_color(c[2]), truncate_color(c[3])};
-}
-
 void clear_rgba_span_masked(gl_context* ctx, GLint n, GLint x, GLint y) {
   GLubyte rgba[MAX_WIDTH][4];
-  const auto color = clear_color_bytes(ctx);
+  const auto color = truncated_color_bytes(ctx->Color.ClearColor);
   for (GLint i = 0; i < n; ++i) store(rgba[i], color);
   gl_mask_rgba_span(ctx, n, x, y, rgba);
   ctx->Driver.WriteRGBASpan(ctx, n, x, y, rgba, nullptr);
@@ -36,15 +33,10 @@ void clear_index_span_masked(gl_context* ctx, GLint n, GLint x, GLint y) {
   ctx->Driver.WriteIndexSpan(ctx, n, x, y, index, every_pixel);
 }
 
-// A window may be wider than a span.
 void clear_color_buffer_masked(gl_context* ctx) {
-  const gl_framebuffer& box = *ctx->Buffer;
   const auto clear_span = ctx->Visual->RGBAMode ? clear_rgba_span_masked : clear_index_span_masked;
-  for (GLint y = box.Ymin; y <= box.Ymax; ++y) {
-    for (GLint x = box.Xmin; x <= box.Xmax; x += MAX_WIDTH) {
-      clear_span(ctx, std::min(MAX_WIDTH, box.Xmax - x + 1), x, y);
-    }
-  }
+  for_each_span_in(clip_box(*ctx->Buffer),
+                   [&](GLint n, GLint x, GLint y) { clear_span(ctx, n, x, y); });
 }
 
 // Offers the buffers to the driver, and sees to the selected colour buffer in any case. Returns the
@@ -52,10 +44,10 @@ void clear_color_buffer_masked(gl_context* ctx) {
 GLbitfield clear_selected_side(gl_context* ctx, GLbitfield mask) {
   // A driver knows nothing of the write masks that it has declined.
   const GLbitfield withheld = ctx->Color.SWMaskingEnabled ? mask & GL_COLOR_BUFFER_BIT : 0;
-  const gl_framebuffer& box = *ctx->Buffer;
+  const pixel_box box = clip_box(*ctx->Buffer);
   const GLbitfield remaining =
       withheld | ctx->Driver.Clear(ctx, mask & ~withheld, !ctx->Scissor.Enabled, box.Xmin, box.Ymin,
-                                   box.Xmax - box.Xmin + 1, box.Ymax - box.Ymin + 1);
+                                   box.width(), box.height());
   if (remaining & GL_COLOR_BUFFER_BIT) {
     clear_color_buffer_masked(ctx);
   } else if ((mask & GL_COLOR_BUFFER_BIT) && (ctx->RasterMask & RASTER_ALPHA_BUFFER)) {
@@ -79,7 +71,7 @@ GLbitfield clear_all_color_buffers(gl_context* ctx, GLbitfield mask) {
 
 void gl_send_clear_value(gl_context* ctx) {
   if (ctx->Visual->RGBAMode) {
-    const auto [r, g, b, a] = clear_color_bytes(ctx);
+    const auto [r, g, b, a] = truncated_color_bytes(ctx->Color.ClearColor);
     ctx->Driver.ClearColor(ctx, r, g, b, a);
   } else {
     ctx->Driver.ClearIndex(ctx, ctx->Color.ClearIndex);
@@ -102,7 +94,7 @@ void gl_ClearColor(gl_context* ctx, GLfloat red, GLfloat green, GLfloat blue, GL
 void gl_Clear(gl_context* ctx, GLbitfield mask) {
   if (refused_inside_begin_end(ctx, "glClear") || ctx->RenderMode != GL_RENDER) return;
   gl_validate_state(ctx);
-  if (clip_box_is_empty(*ctx->Buffer)) return;
+  if (clip_box(*ctx->Buffer).empty()) return;
 
   const GLbitfield remaining = clear_all_color_buffers(ctx, mask);
   if (remaining & GL_DEPTH_BUFFER_BIT) gl_clear_depth_buffer(ctx);

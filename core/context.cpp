@@ -13,6 +13,7 @@
 #include "geometry/lighting.h"
 #include "geometry/material.h"
 #include "geometry/vertex_buffer.h"
+#include "geometry/viewport.h"
 #include "image/texture/objects.h"
 #include "velk/upcalls.h"
 #include "velk/wide_loops.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr GLint DEPTH_BITS = 16, STENCIL_BITS = 8, ACCUM_BITS = 16, SOFTWARE_ALPHA_BITS = 8;
 
 bool make_proxy_textures(gl_context* ctx) {
-  for (GLuint dimensions = 1; dimensions <= 3; ++dimensions) {
+  for (GLuint dimensions = 1; dimensions <= MAX_TEXTURE_DIMENSIONS; ++dimensions) {
     owned<gl_texture_object>& proxy = ctx->ProxyTexture[dimensions - 1];
     proxy.reset(gl_alloc_texture_object(nullptr, 0, dimensions));
     if (!proxy) return false;
@@ -73,7 +74,7 @@ void set_context_defaults(gl_context* ctx) {
 // A texture that a dead context still counted could never be deleted by those that share it.
 void unbind_textures(gl_context* ctx) {
   for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit) {
-    for (GLuint dimensions = 1; dimensions <= 3; ++dimensions) {
+    for (GLuint dimensions = 1; dimensions <= MAX_TEXTURE_DIMENSIONS; ++dimensions) {
       gl_bind_texture_object(ctx, unit, dimensions, ctx->Shared->Default[unit][dimensions - 1]);
     }
   }
@@ -164,4 +165,11 @@ void gl_make_current(gl_context* ctx, gl_framebuffer* buffer) {
   // The drawable may have been left on the other side by another context, or may have no back.
   if (!gl_select_color_buffer(ctx, ctx->Color.DrawBuffer)) gl_select_color_buffer(ctx, GL_FRONT);
   gl_send_clear_value(ctx);
+}
+
+void gl_set_first_viewport(gl_context* ctx, GLsizei width, GLsizei height) {
+  if (ctx->Viewport.Width != 0) return;
+  gl_Viewport(ctx, 0, 0, width, height);
+  ctx->Scissor.Width = ctx->Buffer->Width;
+  ctx->Scissor.Height = ctx->Buffer->Height;
 }

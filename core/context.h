@@ -25,3 +25,7 @@ void gl_destroy_framebuffer(gl_framebuffer* buffer);
 // Either may be null. With both, validates the state and tells the driver the context's draw buffer
 // and clear value, so the driver's own record must already lead to its drawable.
 void gl_make_current(gl_context* ctx, gl_framebuffer* buffer);
+
+// After binding: a context that has no viewport yet gets that, and its scissor box, from the size
+// of the drawable.
+void gl_set_first_viewport(gl_context* ctx, GLsizei width, GLsizei height);

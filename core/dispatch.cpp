@@ -6,6 +6,7 @@
 #include "core/buffers.h"
 #include "core/clear.h"
 #include "core/enable.h"
+#include "core/flush.h"
 #include "core/get.h"
 #include "core/hints.h"
 #include "core/list/compile.h"

@@ -20,7 +20,7 @@ void destroy_shared_state(gl_shared_state* shared) {
 
 bool make_default_textures(gl_shared_state* shared) {
   for (auto& of_unit : shared->Default) {
-    for (GLuint dimensions = 1; dimensions <= 3; ++dimensions) {
+    for (GLuint dimensions = 1; dimensions <= MAX_TEXTURE_DIMENSIONS; ++dimensions) {
       of_unit[dimensions - 1] = gl_alloc_texture_object(shared, 0, dimensions);
       if (!of_unit[dimensions - 1]) return false;
     }

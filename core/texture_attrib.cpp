@@ -25,7 +25,7 @@ gl_texture_object* find_object(gl_shared_state* shared, GLuint unit, GLuint dime
 
 void restore_bindings(gl_context* ctx, const gl_saved_texture_group& saved) {
   for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit) {
-    for (GLuint dimensions = 1; dimensions <= 3; ++dimensions) {
+    for (GLuint dimensions = 1; dimensions <= MAX_TEXTURE_DIMENSIONS; ++dimensions) {
       const GLuint name = saved.Names[unit][dimensions - 1];
       gl_texture_object* object = find_object(ctx->Shared, unit, dimensions, name);
       gl_bind_texture_object(ctx, unit, dimensions, object);
@@ -41,7 +41,7 @@ void restore_bindings(gl_context* ctx, const gl_saved_texture_group& saved) {
 
 gl_saved_texture_group gl_save_texture_group(gl_context* ctx) {
   gl_saved_texture_group saved{ctx->Texture, ctx->Shared, {}, {}};
-  for (int target = 0; target < 3; ++target) {
+  for (int target = 0; target < MAX_TEXTURE_DIMENSIONS; ++target) {
     for (int unit = 0; unit < MAX_TEX_SETS; ++unit) {
       saved.Names[unit][target] = ctx->Texture.Unit[unit].Bound[target]->Name;
     }

@@ -12,7 +12,7 @@
 #include "raster/points.h"
 #include "raster/quads.h"
 #include "raster/triangles.h"
-#include "velk/numbers.h"
+#include "velk/box.h"
 #include "velk/upcalls.h"
 
 namespace {
@@ -122,14 +122,14 @@ bool triangles_go_direct(const gl_context* ctx) {
 }
 
 void update_clip_box(gl_framebuffer& buffer, const gl_scissor_attrib& scissor) {
-  buffer.Xmin = buffer.Ymin = 0;
-  buffer.Xmax = buffer.Width - 1;
-  buffer.Ymax = buffer.Height - 1;
-  if (!scissor.Enabled) return;
-  buffer.Xmin = std::max(0, scissor.X);
-  buffer.Ymin = std::max(0, scissor.Y);
-  buffer.Xmax = std::min(buffer.Xmax, saturate_to_int(int64_t{scissor.X} + scissor.Width - 1));
-  buffer.Ymax = std::min(buffer.Ymax, saturate_to_int(int64_t{scissor.Y} + scissor.Height - 1));
+  pixel_box box = window_box(buffer);
+  if (scissor.Enabled) {
+    box = intersection(box, box_at(scissor.X, scissor.Y, scissor.Width, scissor.Height));
+  }
+  buffer.Xmin = box.Xmin;
+  buffer.Xmax = box.Xmax;
+  buffer.Ymin = box.Ymin;
+  buffer.Ymax = box.Ymax;
 }
 
 // The driver has the first word; the core's selectors fill what it leaves empty.

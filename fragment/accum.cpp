@@ -22,17 +22,12 @@ constexpr GLshort wrapped(GLdouble value) { return static_cast<GLshort>(to_int(v
 // without a test, which lets the loop vectorise.
 constexpr GLdouble SAFE_FACTOR = 65535;
 
-// Calls action(at, values) for the scissored window, in rows that fit a span. A window may be wider
-// than that.
+// Calls action(at, values) for the spans of the scissored window.
 void for_each_span(const gl_context* ctx, auto action) {
   const gl_framebuffer& buffer = *ctx->Buffer;
-  const pixel_box box = scissored_window(ctx);
-  for (GLint y = box.Ymin; y <= box.Ymax; ++y) {
-    for (int64_t x = box.Xmin; x <= box.Xmax; x += MAX_WIDTH) {
-      const row_positions at = clip_span(box, MAX_WIDTH, GLint(x), y).at;
-      action(at, &buffer.AccumBuffer[plane_offset(buffer, at.x, y) * CHANNELS]);
-    }
-  }
+  for_each_span_in(scissored_window(ctx), [&](GLuint n, GLint x, GLint y) {
+    action(row_positions{n, x, y}, &buffer.AccumBuffer[plane_offset(buffer, x, y) * CHANNELS]);
+  });
 }
 
 void change_values(const gl_context* ctx, auto new_value) {

@@ -2,8 +2,8 @@
 
 #include "fragment/color_buffer.h"
 #include "fragment/plane.h"
+#include "velk/color.h"
 #include "velk/numbers.h"
-#include "velk/wide_groups.h"
 
 namespace {
 
@@ -11,9 +11,10 @@ namespace {
 void visit_alphas(const gl_context* ctx, auto at, const GLubyte mask[], auto visit) {
   GLubyte* plane = ctx->Buffer->AlphaBuffer;
   if (!plane) return;
-  for_each_run(*ctx->Buffer, at, mask, [=](GLuint first, GLuint count, std::ptrdiff_t offset) {
-    for (std::size_t i = 0; i < count; ++i) visit(first + i, plane[offset + i]);
-  });
+  for_each_plane_run(*ctx->Buffer, at, mask,
+                     [=](GLuint first, GLuint count, std::ptrdiff_t offset) {
+                       for (std::size_t i = 0; i < count; ++i) visit(first + i, plane[offset + i]);
+                     });
 }
 
 void write_alphas(const gl_context* ctx, auto at, const GLubyte mask[], auto alpha_of) {
@@ -28,9 +29,9 @@ void write_alphas(const gl_context* ctx, auto at, const GLubyte mask[], auto alp
 
 void read_alphas(const gl_context* ctx, auto at, const GLubyte mask[], GLubyte rgba[][4]) {
   // Whole words, because stores to every fourth byte do not vectorise.
-  constexpr int SHIFT = shift_of_byte(3);
+
   visit_alphas(ctx, at, mask, [=](std::size_t i, GLuint stored) {
-    store(rgba[i], merge_bits(0xFFu << SHIFT, stored << SHIFT, load<GLuint>(rgba[i])));
+    store(rgba[i], merge_bits(0xFFu << ALPHA_SHIFT, stored << ALPHA_SHIFT, load<GLuint>(rgba[i])));
   });
 }
 

@@ -1,11 +1,11 @@
 #include "fragment/blend_routines.h"
 
 #include <algorithm>
-#include <bit>
 
+#include "velk/color.h"
 #include "velk/numbers.h"
 #include "velk/wide_doubles.h"
-#include "velk/wide_groups.h"
+#include "velk/wide_loops.h"
 
 namespace {
 
@@ -13,7 +13,6 @@ namespace {
 
 // A weighted sum of two bytes fits in 16 bits, so one word carries two channels at a time.
 constexpr GLuint EVEN_BYTES = 0x00FF00FF;
-constexpr int ALPHA_SHIFT = std::endian::native == std::endian::little ? 24 : 0;
 
 GLuint wide_blend_alpha(GLuint n, const GLubyte mask[], GLubyte rgba[][4],
                         const GLubyte dest[][4]) {

@@ -79,7 +79,7 @@ struct color_steps<scattered_positions, index_color> {
 };
 
 template <class Color>
-void fill_colors(Color colors[], GLuint n, const Color& color) {
+void repeat_color(Color colors[], GLuint n, const Color& color) {
   const auto word = load<GLuint>(&color);
   for (GLuint i = 0; i < n; ++i) store(&colors[i], word);
 }
@@ -133,7 +133,7 @@ void write_selected_buffer_mono(gl_context* ctx, Positions at, const Color& colo
   using steps = color_steps<Positions, Color>;
   if (reads_destination<Color>(ctx)) {
     Color colors[Positions::CAPACITY];
-    fill_colors(colors, at.n, color);
+    repeat_color(colors, at.n, color);
     return write_selected_buffer(ctx, at, colors, mask);
   }
   (ctx->Driver.*steps::write_mono)(ctx, at.n, at.x, at.y, mask.bytes);

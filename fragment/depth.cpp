@@ -27,9 +27,10 @@ GLuint depth_test(gl_context* ctx, auto at, const GLushort z[], GLubyte mask[], 
   GLushort* plane = ctx->Buffer->DepthBuffer.get();
   if (!plane) return at.n;
   GLuint passed = 0;
-  for_each_run(*ctx->Buffer, at, mask, [&](GLuint first, GLuint count, std::ptrdiff_t offset) {
-    passed += test_depths<Writes>(count, z + first, plane + offset, mask + first, passes);
-  });
+  for_each_plane_run(
+      *ctx->Buffer, at, mask, [&](GLuint first, GLuint count, std::ptrdiff_t offset) {
+        passed += test_depths<Writes>(count, z + first, plane + offset, mask + first, passes);
+      });
   return passed;
 }
 

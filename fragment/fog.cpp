@@ -5,7 +5,7 @@
 
 #include "velk/numbers.h"
 #include "velk/wide_doubles.h"
-#include "velk/wide_groups.h"
+#include "velk/wide_loops.h"
 
 namespace {
 

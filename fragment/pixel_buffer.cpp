@@ -64,7 +64,7 @@ void flush(gl_context* ctx, Color colors[], const Color& mono_color) {
 
   if (pb.MonoFlag) {
     if (!ctx->MutablePixels) return flush_mono(ctx, at, mono_color, mask);
-    fill_colors(colors, at.n, mono_color);
+    repeat_color(colors, at.n, mono_color);
   }
   flush_colors(ctx, at, colors, mask);
 }

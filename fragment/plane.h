@@ -20,8 +20,9 @@ bool reallocate_plane(const gl_framebuffer& buffer, owned<T[]>& plane, int chann
 inline void for_each_scissored_run(const gl_context* ctx, auto action) {
   const gl_framebuffer& buffer = *ctx->Buffer;
   const pixel_box box = scissored_window(ctx);
-  if (box.Xmin > box.Xmax || box.Ymin > box.Ymax) return;
-  const GLint width = box.Xmax - box.Xmin + 1, height = box.Ymax - box.Ymin + 1;
+  if (box.empty()) return;
+
+  const GLint width = box.width(), height = box.height();
   if (width == buffer.Width) {
     return action(plane_offset(buffer, 0, box.Ymin), std::size_t(width) * height);
   }

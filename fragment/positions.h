@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "velk/box.h"
 #include "velk/framebuffer.h"
 #include "velk/limits.h"
 #include "velk/wide_loops.h"
@@ -28,26 +29,17 @@ struct scattered_positions {
 
 // Calls action(first, count, offset) for fragments that are neighbours in a plane, from `offset`
 // on. A run may hold masked-off fragments. A null mask means every fragment.
-inline void for_each_run(const gl_framebuffer& buffer, row_positions at, const GLubyte*,
-                         auto action) {
+inline void for_each_plane_run(const gl_framebuffer& buffer, row_positions at, const GLubyte*,
+                               auto action) {
   const std::ptrdiff_t offset = plane_offset(buffer, at.x, at.y);
   with_wide_registers(at.n, [=] { action(0, at.n, offset); });
 }
 
-inline void for_each_run(const gl_framebuffer& buffer, scattered_positions at, const GLubyte mask[],
-                         auto action) {
+inline void for_each_plane_run(const gl_framebuffer& buffer, scattered_positions at,
+                               const GLubyte mask[], auto action) {
   for (GLuint i = 0; i < at.n; ++i) {
     if (!mask || mask[i]) action(i, 1, plane_offset(buffer, at.x[i], at.y[i]));
   }
-}
-
-// Inclusive, and empty when a minimum is above its maximum.
-struct pixel_box {
-  GLint Xmin, Xmax, Ymin, Ymax;
-};
-
-inline pixel_box window_box(const gl_framebuffer& buffer) {
-  return {0, buffer.Width - 1, 0, buffer.Height - 1};
 }
 
 // What clipping leaves of a span: `at` starts with the span's entry `skip`.

@@ -115,7 +115,7 @@ void write_mono_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLushort
   if (at.n == 0) return;
   if (needs_fog(ctx, primitive)) {
     Color colors[MAX_WIDTH];
-    fill_colors(colors, at.n, color);
+    repeat_color(colors, at.n, color);
     return finish_span(ctx, at, z + skip, colors, primitive);
   }
   if constexpr (is_rgba<Color>) {

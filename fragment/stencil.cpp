@@ -49,9 +49,10 @@ void apply_stencil_op(gl_context* ctx, auto at, GLenum oper, const GLubyte mask[
   GLubyte* plane = ctx->Buffer->StencilBuffer.get();
   if (!plane) return;
   const bool known = with_stencil_op(oper, ctx->Stencil.Ref, [&](auto new_value) {
-    for_each_run(*ctx->Buffer, at, mask, [&](GLuint first, GLuint count, std::ptrdiff_t offset) {
-      update_stencils(count, mask + first, ctx->Stencil.WriteMask, plane + offset, new_value);
-    });
+    for_each_plane_run(
+        *ctx->Buffer, at, mask, [&](GLuint first, GLuint count, std::ptrdiff_t offset) {
+          update_stencils(count, mask + first, ctx->Stencil.WriteMask, plane + offset, new_value);
+        });
   });
   if (!known) gl_problem(ctx, problem);
 }
@@ -88,9 +89,11 @@ bool stencil_test(gl_context* ctx, auto at, GLubyte mask[], const char* problem)
   }
   test_and_apply<Apply>(ctx, at, mask, stencil.FailFunc, [&] {
     with_comparison(stencil.Function, [&](auto passes) {
-      for_each_run(*ctx->Buffer, at, mask, [&](GLuint first, GLuint count, std::ptrdiff_t offset) {
-        test_stencils(count, stencil.Ref, stencil.ValueMask, plane + offset, mask + first, passes);
-      });
+      for_each_plane_run(*ctx->Buffer, at, mask,
+                         [&](GLuint first, GLuint count, std::ptrdiff_t offset) {
+                           test_stencils(count, stencil.Ref, stencil.ValueMask, plane + offset,
+                                         mask + first, passes);
+                         });
     });
   });
   return stencil.Function != GL_NEVER;

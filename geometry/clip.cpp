@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geometry/light_vertices.h"
-#include "geometry/vector_math.h"
+#include "velk/float4.h"
 #include "velk/upcalls.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Telling which clip planes a point lies outside of.
 #pragma once
 
-#include "geometry/vector_math.h"
 #include "velk/context.h"
+#include "velk/float4.h"
 
 // Projects the new vertices of the batch from EyeCoord to ClipCoord, and gives them and the batch
 // their clip codes.
@@ -16,7 +16,7 @@ inline bool outside_user_plane(GLfloat distance) { return distance < -USER_CLIP_
 
 // Whether the point is finite and within the view volume, its faces included.
 inline bool gl_viewclip_point(float4 clip) {
-  return all_lanes(magnitude(clip) <= at_most(splat<3>(clip), splat(FLT_MAX)));
+  return all_four(magnitude(clip) <= at_most(splat<3>(clip), splat(FLT_MAX)));
 }
 
 // Whether the point is within every enabled user plane, without the tolerance that vertices have.

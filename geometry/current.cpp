@@ -1,7 +1,7 @@
 #include "geometry/current.h"
 
 #include "geometry/material.h"
-#include "geometry/vector_math.h"
+#include "velk/float4.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ auto colors_of(vertex_buffer& vb, GLuint side) {
 }
 
 // Calls shade(side, first, n) for each lit side of each run of vertices that share a material.
-void for_each_run(gl_context* ctx, GLuint start, GLuint end, auto shade) {
+void for_each_material_run(gl_context* ctx, GLuint start, GLuint end, auto shade) {
   const vertex_buffer& vb = *ctx->VB;
   while (start < end) {
     GLuint next_change = end;
@@ -39,12 +39,12 @@ inline void shade_fast(gl_context* ctx, GLuint side, GLuint first, GLuint n) {
 void light_vertices(gl_context* ctx, GLuint start, GLuint end) {
   vertex_buffer& vb = *ctx->VB;
   if (!ctx->Visual->RGBAMode) {
-    for_each_run(ctx, start, end, [&](GLuint side, GLuint first, GLuint n) {
+    for_each_material_run(ctx, start, end, [&](GLuint side, GLuint first, GLuint n) {
       GLuint* indexes = side == BACK_SIDE ? vb.BackIndex : vb.FrontIndex;
       gl_shade_ci(ctx, side, n, vb.EyeCoord + first, vb.Normal + first, indexes + first);
     });
   } else if (uses_separate_specular(ctx)) {
-    for_each_run(ctx, start, end, [&](GLuint side, GLuint first, GLuint n) {
+    for_each_material_run(ctx, start, end, [&](GLuint side, GLuint first, GLuint n) {
       auto* specular = side == BACK_SIDE ? vb.BackSpecular : vb.FrontSpecular;
       gl_shade_rgba_spec(ctx, side, n, vb.EyeCoord + first, vb.Normal + first,
                          colors_of(vb, side) + first, specular + first);
@@ -53,7 +53,7 @@ void light_vertices(gl_context* ctx, GLuint start, GLuint end) {
     shade_fast(ctx, FRONT_SIDE, start, end - start);
     if (ctx->Light.Model.TwoSide) shade_fast(ctx, BACK_SIDE, start, end - start);
   } else {
-    for_each_run(ctx, start, end, [&](GLuint side, GLuint first, GLuint n) {
+    for_each_material_run(ctx, start, end, [&](GLuint side, GLuint first, GLuint n) {
       gl_shade_rgba(ctx, side, n, vb.EyeCoord + first, vb.Normal + first,
                     colors_of(vb, side) + first);
     });

@@ -93,7 +93,7 @@ void derive_colors(gl_light_attrib& lighting, GLuint side) {
 bool allows_fast_shading(const gl_light_attrib& lighting) {
   if (lighting.Model.LocalViewer || lighting.ColorMaterialEnabled) return false;
   for (GLuint side : {FRONT_SIDE, BACK_SIDE}) {
-    if (!all_lanes(load_float4(lighting.BaseColor[side]) >= 0)) return false;
+    if (!all_four(load_float4(lighting.BaseColor[side]) >= 0)) return false;
     for (const gl_light* light = lighting.FirstEnabled; light; light = light->NextEnabled) {
       if (light->EyePosition[3] != 0 || light->SpotCutoff != NO_SPOT ||
           !no_negative_rgb(light->DiffuseProduct[side]) ||

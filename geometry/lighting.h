@@ -1,8 +1,8 @@
 // The state of the lights and the light model, and what shading derives from it.
 #pragma once
 
-#include "geometry/vector_math.h"
 #include "velk/context.h"
+#include "velk/float4.h"
 
 void gl_ShadeModel(gl_context* ctx, GLenum mode);
 void gl_Lightfv(gl_context* ctx, GLenum light, GLenum pname, const GLfloat* params);

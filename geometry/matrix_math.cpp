@@ -73,7 +73,7 @@ bool matrix_has_form(const gl_matrix& m, gl_matrix_type form) {
   for (int column = 0; column < 16; column += 4) {
     const float4 wanted = load_float4(&FORMS[form][column]);
     const int4 is_free = wanted != wanted;
-    if (!all_lanes(is_free | (load_float4(&m[column]) == wanted))) return false;
+    if (!all_four(is_free | (load_float4(&m[column]) == wanted))) return false;
   }
   return true;
 }

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "geometry/vector_math.h"
 #include "velk/context.h"
+#include "velk/float4.h"
 
 // A matrix held in registers for the length of a loop.
 struct matrix_columns {

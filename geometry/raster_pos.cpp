@@ -2,9 +2,9 @@
 
 #include "geometry/clip_codes.h"
 #include "geometry/lighting.h"
+#include "geometry/matrix_kernels.h"
 #include "geometry/matrix_math.h"
 #include "geometry/shade.h"
-#include "geometry/xform.h"
 #include "velk/upcalls.h"
 
 namespace {

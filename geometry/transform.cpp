@@ -4,11 +4,11 @@
 #include "geometry/light_vertices.h"
 #include "geometry/material.h"
 #include "geometry/matrix.h"
+#include "geometry/matrix_kernels.h"
 #include "geometry/render.h"
 #include "geometry/vertex_buffer.h"
 #include "geometry/vertex_fog.h"
 #include "geometry/viewport.h"
-#include "geometry/xform.h"
 #include "image/texture/texgen.h"
 
 namespace {

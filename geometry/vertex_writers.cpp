@@ -2,7 +2,7 @@
 
 #include "geometry/material.h"
 #include "geometry/transform.h"
-#include "geometry/vector_math.h"
+#include "velk/float4.h"
 
 namespace {
 

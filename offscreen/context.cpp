@@ -5,7 +5,6 @@
 
 #include "core/buffers.h"
 #include "core/context.h"
-#include "geometry/viewport.h"
 #include "offscreen/device.h"
 #include "velk/upcalls.h"
 
@@ -71,11 +70,7 @@ GLboolean OSVelkMakeCurrent(OSVelkContext ctx, void* image, GLenum type, GLsizei
 
   gl_context* core = ctx->gl_ctx;
   gl_make_current(core, ctx->gl_buffer);
-  if (core->Viewport.Width == 0) {
-    gl_Viewport(core, 0, 0, width, height);
-    core->Scissor.Width = width;
-    core->Scissor.Height = height;
-  }
+  gl_set_first_viewport(core, width, height);
   // The core must never think the image larger than it is, not even until the next glViewport.
   gl_follow_buffer_size(core);
   gl_update_state(core);
@@ -114,10 +109,6 @@ void OSVelkGetIntegerv(GLint pname, GLint* value) {
 
 GLboolean OSVelkGetDepthBuffer(OSVelkContext ctx, GLint* width, GLint* height,
                                GLint* bytes_per_value, void** buffer) {
-  GLushort* depths = ctx ? ctx->gl_buffer->DepthBuffer.get() : nullptr;
-  *width = depths ? ctx->gl_buffer->Width : 0;
-  *height = depths ? ctx->gl_buffer->Height : 0;
-  *bytes_per_value = depths ? sizeof *depths : 0;
-  *buffer = depths;
-  return depths != nullptr;
+  return gl_describe_depth_buffer(ctx ? ctx->gl_buffer : nullptr, width, height, bytes_per_value,
+                                  buffer);
 }

@@ -1,8 +1,7 @@
 // The off-screen driver's record: the caller's image, and the core records that draw into it.
 #pragma once
 
-#include <bit>
-
+#include "velk/color.h"
 #include "velk/context.h"
 
 // How the pixels of one format lie in memory.
@@ -36,13 +35,9 @@ inline osvelk_context& offscreen(const gl_context* ctx) {
   return *static_cast<osvelk_context*>(ctx->DriverCtx);
 }
 
-// A pixel word is the bytes of a pixel, read as one integer. This is where a byte lies in it.
-constexpr int pixel_word_shift(GLint offset) {
-  return 8 * (std::endian::native == std::endian::little ? offset : 3 - offset);
-}
-
+// A pixel word is the bytes of a pixel, read as one integer.
 constexpr GLuint pack_pixel_word(const osvelk_format& format, GLuint r, GLuint g, GLuint b,
                                  GLuint a) {
-  return r << pixel_word_shift(format.red_offset) | g << pixel_word_shift(format.green_offset) |
-         b << pixel_word_shift(format.blue_offset) | a << pixel_word_shift(format.alpha_offset);
+  return r << shift_of_byte(format.red_offset) | g << shift_of_byte(format.green_offset) |
+         b << shift_of_byte(format.blue_offset) | a << shift_of_byte(format.alpha_offset);
 }

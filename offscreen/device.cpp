@@ -34,7 +34,7 @@ struct color_codec {
   static GLuint word(const GLubyte (&c)[4]) {
     const GLuint rgba =
         load<GLuint>(c);  // one load and shifts vectorise far better than four loads
-    const auto channel = [=](int k) { return rgba >> pixel_word_shift(k) & 0xFF; };
+    const auto channel = [=](int k) { return rgba >> shift_of_byte(k) & 0xFF; };
     return pack_pixel_word(FORMAT, channel(0), channel(1), channel(2), channel(3));
   }
   static GLuint word(const GLubyte (&c)[3]) {

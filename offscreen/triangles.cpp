@@ -9,16 +9,14 @@
 
 namespace {
 
-constexpr int R = 0, G = 1, B = 2, A = 3;
-
 // Interpolated in the order of the image's bytes, the channels come out as finished pixels.
-template <int... Order>
+template <gl_channel... Order>
 void osvelk_smooth_z_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint) {
   const triangle t(ctx, va, vb, vc);
   if (t.empty()) return;
   const color_plane channels(t, [&](GLuint v) {
     const int4 color = widen_bytes(ctx->VB->Color[v]);
-    return int4{color[Order]...};
+    return int4{color[int{Order}]...};
   });
 
   const osvelk_context& os = offscreen(ctx);
@@ -50,8 +48,11 @@ gl_triangle_func osvelk_get_triangle_func(gl_context* ctx) {
   }
   if (ctx->Light.ShadeModel != GL_SMOOTH) return widest_form<osvelk_flat_z_triangle>();
   switch (offscreen(ctx).format.name) {
-    case OSVELK_ORDER_ARGB: return widest_form<osvelk_smooth_z_triangle<A, R, G, B>>();
-    case OSVELK_ORDER_BGRA: return widest_form<osvelk_smooth_z_triangle<B, G, R, A>>();
-    default: return widest_form<osvelk_smooth_z_triangle<R, G, B, A>>();
+    case OSVELK_ORDER_ARGB:
+      return widest_form<osvelk_smooth_z_triangle<CHANNEL_A, CHANNEL_R, CHANNEL_G, CHANNEL_B>>();
+    case OSVELK_ORDER_BGRA:
+      return widest_form<osvelk_smooth_z_triangle<CHANNEL_B, CHANNEL_G, CHANNEL_R, CHANNEL_A>>();
+    default:
+      return widest_form<osvelk_smooth_z_triangle<CHANNEL_R, CHANNEL_G, CHANNEL_B, CHANNEL_A>>();
   }
 }

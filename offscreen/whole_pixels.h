@@ -2,7 +2,7 @@
 #pragma once
 
 #include "offscreen/context.h"
-#include "velk/lanes.h"
+#include "velk/float4.h"
 
 inline constexpr GLint WHOLE_PIXEL_BYTES = 4;
 

@@ -21,7 +21,7 @@ struct placed_bitmap {
 fragment raster_fragment(const gl_current_attrib& current) {
   fragment f;
   f.z = raster_depth(current);
-  for (int c = 0; c < 4; ++c) f.color[c] = truncate_color(current.RasterColor[c]);
+  f.color = truncated_color_bytes(current.RasterColor);
   f.index = current.RasterIndex;
   f.coords = load_float4(current.RasterMultiTexCoord[0]);
   if (f.coords[3] != 0) f.coords /= f.coords[3];
@@ -33,12 +33,8 @@ void append_set_bits(gl_context* ctx, const placed_bitmap& bitmap) {
   const fragment f = raster_fragment(ctx->Current);
   begin_painting<Paint>(ctx, f);
 
-  const auto last = [](GLint first, GLsizei size) {
-    return saturate_to_int(int64_t{first} + size - 1);
-  };
-  const pixel_box box = cut_to_clip_box(
-      {bitmap.x, last(bitmap.x, bitmap.width), bitmap.y, last(bitmap.y, bitmap.height)},
-      *ctx->Buffer);
+  const pixel_box box =
+      intersection(box_at(bitmap.x, bitmap.y, bitmap.width, bitmap.height), clip_box(*ctx->Buffer));
   const GLint flip = bitmap.packing->LsbFirst ? 0 : 7;
 
   for (GLint y = box.Ymin; y <= box.Ymax; ++y) {

@@ -36,7 +36,7 @@ void draw_coverage_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   const gl_framebuffer& buffer = *ctx->Buffer;
   line_stepper at = line_between(vertices, va, vb);
   const GLint steps = at.steps();
-  if (steps == 0 || clip_box_is_empty(buffer)) return;
+  if (steps == 0 || clip_box(buffer).empty()) return;
   begin_painting<Paint>(ctx, fragment{});
 
   // Across the line the position is not rounded to pixels.

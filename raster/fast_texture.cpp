@@ -7,8 +7,6 @@ static_assert(MAX_WIDTH % LARGEST_GROUP == 0);
 
 namespace {
 
-constexpr int ALPHA = 3;
-
 // ---- Positions ----
 
 // Where pixels fall in the image: in whole texels for GL_NEAREST, in fixed point for GL_LINEAR. Any
@@ -51,7 +49,7 @@ class repeating_image {
   explicit repeating_image(const gl_texture_image& image)
       : data_(image.Data.get()),
         bytes_(image.Format == GL_RGB ? 3 : 4),
-        opaque_(image.Format == GL_RGB ? 255u << shift_of_byte(ALPHA) : 0),
+        opaque_(image.Format == GL_RGB ? 255u << ALPHA_SHIFT : 0),
         s_mask_(image.Width - 1),
         t_mask_(image.Height - 1),
         width_log2_(image.WidthLog2) {}
@@ -147,14 +145,14 @@ constexpr auto modulate = [](int c, auto texel, auto fragment)
                               VELK_LANES { return (byte_of(texel, c) + 1) * fragment; };
 
 constexpr auto decal = [](int c, auto texel, auto fragment) VELK_LANES {
-  if (c == ALPHA) return fragment << 8;
-  const auto alpha = byte_of(texel, ALPHA);
+  if (c == CHANNEL_A) return fragment << 8;
+  const auto alpha = byte_of(texel, CHANNEL_A);
   return byte_of(texel, c) * ((alpha + 1) << FIXED_SHIFT) + fragment * (255 - alpha);
 };
 
 auto blend(std::array<GLfixed, 3> color) {
   return [color](int c, auto texel, auto fragment) VELK_LANES {
-    if (c == ALPHA) return modulate(c, texel, fragment);
+    if (c == CHANNEL_A) return modulate(c, texel, fragment);
     return (byte_of(texel, c) + 1) * color[c] + (255 - byte_of(texel, c)) * fragment;
   };
 }
@@ -174,7 +172,7 @@ void fetch_texels(const gl_texture_object& texture, GLint n, projective_ramp coo
 fast_environment::fast_environment(const gl_texture_unit& unit, GLenum format)
     : mode_(unit.EnvMode == GL_DECAL && format == GL_RGB ? GL_REPLACE : unit.EnvMode) {
   if (mode_ != GL_BLEND) return;
-  for (int c = 0; c < ALPHA; ++c) color_[c] = float_to_fixed(clamp01(unit.EnvColor[c]) * 255);
+  for (int c = 0; c < CHANNEL_A; ++c) color_[c] = float_to_fixed(clamp01(unit.EnvColor[c]) * 255);
 }
 
 void fast_environment::apply(GLint n, color_ramp fragments, GLubyte texels[][4]) const {

@@ -9,13 +9,9 @@
 #include "raster/ramps.h"
 #include "velk/context.h"
 
-// The object and the image that the fast triangles read.
+// The object that the fast triangles read.
 inline const gl_texture_object& fast_texture_object(const gl_context* ctx) {
   return *ctx->Texture.Unit[0].Bound[1];
-}
-
-inline const gl_texture_image& base_image(const gl_texture_object& texture) {
-  return *texture.Image[texture.BaseLevel];
 }
 
 inline bool is_fast_format(GLenum format) { return format == GL_RGB || format == GL_RGBA; }

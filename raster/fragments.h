@@ -2,11 +2,9 @@
 // fragments waiting, so the next finds room for MAX_WIDTH more.
 #pragma once
 
-#include <algorithm>
-
 #include "fragment/pixel_buffer.h"
-#include "fragment/positions.h"
-#include "velk/lanes.h"
+#include "velk/box.h"
+#include "velk/float4.h"
 
 // Where fragments get their colour. A batch is all mono or not at all.
 enum class paint { mono_color, mono_index, color, index };
@@ -67,9 +65,4 @@ inline void append_fragment(gl_context* ctx, GLint x, GLint y, const fragment& f
   if (pb.Count == PB_SIZE) [[unlikely]]
     gl_flush_pb(ctx);
   store_fragment<Paint, Textured>(pb, pb.Count++, x, y, f);
-}
-
-inline pixel_box cut_to_clip_box(pixel_box box, const gl_framebuffer& buffer) {
-  return {std::max(box.Xmin, buffer.Xmin), std::min(box.Xmax, buffer.Xmax),
-          std::max(box.Ymin, buffer.Ymin), std::min(box.Ymax, buffer.Ymax)};
 }

@@ -20,7 +20,7 @@ point_extent fixed_size(const gl_context* ctx, GLuint) {
 
 GLfloat point_attenuation(const gl_context* ctx, const GLfloat eye[4]) {
   const GLfloat* k = ctx->Point.Params;
-  const GLfloat distance = std::sqrt(eye[0] * eye[0] + eye[1] * eye[1] + eye[2] * eye[2]);
+  const GLfloat distance = length3(load_float3(eye));
   return 1 / (k[0] + k[1] * distance + k[2] * (distance * distance));
 }
 
@@ -38,7 +38,7 @@ GLubyte faded(GLint alpha, GLfloat fade) { return GLubyte(to_int(fade * GLfloat(
 
 // Attenuation can ask for any size.
 pixel_box bounded(const gl_context* ctx, pixel_box box, GLfloat size) {
-  return size > MAX_POINT_SIZE ? cut_to_clip_box(box, *ctx->Buffer) : box;
+  return size > MAX_POINT_SIZE ? intersection(box, clip_box(*ctx->Buffer)) : box;
 }
 
 // ---- Shapes ----

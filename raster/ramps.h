@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "velk/lanes.h"
+#include "velk/float4.h"
 #include "velk/vertex_buffer.h"
 
 // The limit keeps the difference of two window coordinates within fixed point.
@@ -23,9 +23,6 @@ inline bool fit_fixed_point(std::same_as<float4> auto... positions) {
   constexpr auto LIMIT_BITS = std::bit_cast<int32_t>(WINDOW_COORD_LIMIT);  // a NaN lies above
   return !any_negative((((int4(positions) & INT32_MAX) >= LIMIT_BITS) | ...));
 }
-
-// Toward zero, for numbers that are known to fit.
-inline int4 truncated(float4 v) { return __builtin_convertvector(v, int4); }
 
 // In fixed point. The start is wide so that a large polygon offset cannot wrap.
 struct depth_ramp {

@@ -14,5 +14,6 @@ void spec_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLu
 void mipmap_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);
 void mipmap_spec_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);
 
-// Both units, always with a level of detail and never with a separate specular colour.
+// Both units, with a level of detail if either needs one, and never with a separate specular
+// colour.
 void multi_texture_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv);

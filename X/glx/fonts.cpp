@@ -4,6 +4,7 @@
 
 #include "X/glx/emulation.h"
 #include "X/records.h"
+#include "image/pixels/layout.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void Fake_glXUseXFont(Font font, int first, int count, int list_base) {
   if (!scratch) return gl_error(ctx, GL_OUT_OF_MEMORY, "Couldn't allocate bitmap in glXUseXFont()");
 
   const glyph_painter painter(visual.display, visual.visinfo.screen, info->fid);
-  const gl_pixelstore_attrib callers_unpack = std::exchange(ctx->Unpack, {.Alignment = 1});
+  const gl_pixelstore_attrib callers_unpack = std::exchange(ctx->Unpack, tight_packing);
   for (int64_t i = 0; i < count; ++i) {
     glNewList(GLuint(list_base + i), GL_COMPILE);
     if (!ctx->CompileListHead) continue;  // refused: the glyph would be drawn at once

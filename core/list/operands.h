@@ -35,7 +35,8 @@ T read_operand(const gl_list_node& node) {
   }
 }
 
-// ---- Arrays. length() is given the arguments of the command, and says how many values to read.
+// ---- Arrays ----
+// length() is given the arguments of the command, and says how many values to read.
 
 // A short array is spread over operand nodes.
 template <int Nodes>

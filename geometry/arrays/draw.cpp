@@ -9,8 +9,8 @@
 #include "geometry/arrays/fetch.h"
 #include "geometry/begin_end.h"
 #include "geometry/material.h"
+#include "geometry/matrix_kernels.h"
 #include "geometry/transform.h"
-#include "geometry/xform.h"
 
 namespace {
 

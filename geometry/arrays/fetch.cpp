@@ -5,7 +5,7 @@
 namespace {
 
 // Calls visit with a value of the C type. The pointer commands let no other type in.
-auto with_component_type(GLenum type, auto visit) {
+auto with_array_type(GLenum type, auto visit) {
   switch (type) {
     case GL_BYTE: return visit(GLbyte{});
     case GL_UNSIGNED_BYTE: return visit(GLubyte{});
@@ -22,7 +22,7 @@ auto with_component_type(GLenum type, auto visit) {
 // and, in its fourth place, `one`.
 template <int Size, int Width, class Out>
 void fetch_rows(gl_client_array array, element_numbers elements, void* out, Out one, auto convert) {
-  with_component_type(array.Type, [=]<class T>(T) {
+  with_array_type(array.Type, [=]<class T>(T) {
     auto* next = static_cast<GLubyte*>(out);
     for (const int64_t element : elements) {
       const GLubyte* source = element_address(array, element);
@@ -70,7 +70,7 @@ void widen_indices(const void* indices, size_t start, std::span<int64_t> out) {
 }  // namespace
 
 GLsizei array_component_size(GLenum type) {
-  return with_component_type(type, [](auto component) { return GLsizei{sizeof component}; });
+  return with_array_type(type, [](auto component) { return GLsizei{sizeof component}; });
 }
 
 void fetch_coordinates(const gl_client_array& array, element_numbers elements, GLfloat out[][4]) {

@@ -1,12 +1,12 @@
 #include "geometry/eval/evaluate.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "geometry/begin_end.h"
 #include "geometry/eval/bezier.h"
 #include "geometry/eval/maps.h"
 #include "geometry/vertex_writers.h"
+#include "velk/color.h"
 #include "velk/numbers.h"
 
 namespace {
@@ -39,7 +39,7 @@ void issue_vertex(gl_context* ctx, const map_enables& enabled, const GLfloat pos
   if (enabled[MAP_COLOR4]) {
     GLfloat value[4];
     evaluate(MAP_COLOR4, value);
-    std::ranges::transform(value, color, truncate_color);
+    store_color(color, truncated_color_bytes(value));
   }
 
   GLfloat mapped_normal[3];

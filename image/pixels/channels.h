@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "velk/color.h"
 #include "velk/context.h"
-#include "velk/lanes.h"
 
 // Where red, green, blue and alpha lie among the components of one texel or pixel.
 struct channel_layout {

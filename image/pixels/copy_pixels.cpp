@@ -4,6 +4,7 @@
 #include "image/pixels/rectangle_writer.h"
 #include "image/pixels/row_readers.h"
 #include "image/pixels/transfer.h"
+#include "velk/box.h"
 #include "velk/numbers.h"
 #include "velk/upcalls.h"
 
@@ -65,20 +66,20 @@ void copy_rows(gl_context* ctx, const pixel_rect& source, const rectangle_writer
   }
 }
 
-void fetch_rgba(gl_context* ctx, GLint n, int64_t x, int64_t y, GLubyte rgba[][4]) {
+void read_source_rgba(gl_context* ctx, GLint n, int64_t x, int64_t y, GLubyte rgba[][4]) {
   const color_buffer_scope reading(ctx, ctx->Pixel.ReadBuffer);
   read_rgba_row(ctx, n, x, y, rgba);
   gl_transfer_rgba(ctx, n, rgba);
 }
 
-void fetch_indexes(gl_context* ctx, GLint n, int64_t x, int64_t y, GLuint index[]) {
+void read_source_indexes(gl_context* ctx, GLint n, int64_t x, int64_t y, GLuint index[]) {
   const color_buffer_scope reading(ctx, ctx->Pixel.ReadBuffer);
   read_index_row(ctx, n, x, y, index);
   gl_transfer_indexes(ctx, n, index);
 }
 
 // Always by way of floats, which lowers about half of all depths by one.
-void fetch_depths(gl_context* ctx, GLint n, int64_t x, int64_t y, GLushort z[]) {
+void read_source_depths(gl_context* ctx, GLint n, int64_t x, int64_t y, GLushort z[]) {
   for_each_piece(n, [&](GLint first, GLint count) {
     GLfloat depth[MAX_WIDTH];
     read_depth_row(ctx, count, x + first, y, depth);
@@ -87,27 +88,27 @@ void fetch_depths(gl_context* ctx, GLint n, int64_t x, int64_t y, GLushort z[]) 
   });
 }
 
-void fetch_stencil(gl_context* ctx, GLint n, int64_t x, int64_t y, GLubyte stencil[]) {
+void read_source_stencil(gl_context* ctx, GLint n, int64_t x, int64_t y, GLubyte stencil[]) {
   read_stencil_row(ctx, n, x, y, stencil);
   gl_transfer_stencil(ctx, n, stencil);
 }
 
 void copy_rgba_pixels(gl_context* ctx, const pixel_rect& source) {
   rectangle_writer writer(ctx, source.width, source.height, COMMAND);
-  copy_rows(ctx, source, writer, writer.rgba(), fetch_rgba,
+  copy_rows(ctx, source, writer, writer.rgba(), read_source_rgba,
             [&](GLint row) { writer.write_rgba(row); });
 }
 
 void copy_ci_pixels(gl_context* ctx, const pixel_rect& source) {
   rectangle_writer writer(ctx, source.width, source.height, COMMAND);
-  copy_rows(ctx, source, writer, writer.indexes(), fetch_indexes,
+  copy_rows(ctx, source, writer, writer.indexes(), read_source_indexes,
             [&](GLint row) { writer.write_indexes(row); });
 }
 
 void copy_depth_pixels(gl_context* ctx, const pixel_rect& source) {
   if (!ctx->Buffer->DepthBuffer) return gl_error(ctx, GL_INVALID_OPERATION, COMMAND);
   rectangle_writer writer(ctx, source.width, source.height, COMMAND);
-  copy_rows(ctx, source, writer, writer.depths(), fetch_depths, [&](GLint row) {
+  copy_rows(ctx, source, writer, writer.depths(), read_source_depths, [&](GLint row) {
     writer.write_depths(row, ctx->Current.ByteColor, ctx->Current.Index);
   });
 }
@@ -115,7 +116,7 @@ void copy_depth_pixels(gl_context* ctx, const pixel_rect& source) {
 void copy_stencil_pixels(gl_context* ctx, const pixel_rect& source) {
   if (!ctx->Buffer->StencilBuffer) return gl_error(ctx, GL_INVALID_OPERATION, COMMAND);
   rectangle_writer writer(ctx, source.width, source.height, COMMAND);
-  copy_rows(ctx, source, writer, writer.stencil(), fetch_stencil,
+  copy_rows(ctx, source, writer, writer.stencil(), read_source_stencil,
             [&](GLint row) { writer.write_stencil(row); });
 }
 

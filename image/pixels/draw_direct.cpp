@@ -76,7 +76,7 @@ bool draw_bytes(gl_context* ctx, const gl_pixelstore_attrib* unpack, const pixel
                 GLenum format, GLenum type, const void* pixels) {
   const bool zoomed = is_zoomed(ctx);
   const pixel_rect part =
-      zoomed ? part_to_zoom(target) : part_inside(target, clip_box_of(*ctx->Buffer));
+      zoomed ? part_to_zoom(target) : part_inside(target, clip_box(*ctx->Buffer));
   if (!zoomed && part.empty()) return true;
   if (type != GL_UNSIGNED_BYTE || !is_direct_format(format)) return false;
   if (!ctx->Visual->RGBAMode) {

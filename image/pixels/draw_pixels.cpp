@@ -5,6 +5,7 @@
 #include "image/pixels/layout.h"
 #include "image/pixels/rectangle_writer.h"
 #include "image/pixels/transfer.h"
+#include "velk/box.h"
 #include "velk/numbers.h"
 #include "velk/upcalls.h"
 
@@ -87,8 +88,7 @@ void draw_depth_pixels(gl_context* ctx, const gl_image& image) {
   const auto convert = image.Type == GL_UNSIGNED_SHORT ? convert_depths<GLushort>
                        : image.Type == GL_UNSIGNED_INT ? convert_depths<GLuint>
                                                        : convert_depths<GLfloat>;
-  GLubyte color[4];
-  std::transform(ctx->Current.RasterColor, ctx->Current.RasterColor + 4, color, truncate_color);
+  const color_bytes color = truncated_color_bytes(ctx->Current.RasterColor);
 
   for_each_row(ctx, image, [&](rectangle_writer& writer, GLint row) {
     const pixel_rect& part = writer.part();
@@ -97,7 +97,7 @@ void draw_depth_pixels(gl_context* ctx, const gl_image& image) {
     } else {
       convert(ctx, image, row, part, writer.depths());
     }
-    writer.write_depths(row, color, ctx->Current.RasterIndex);
+    writer.write_depths(row, color.data(), ctx->Current.RasterIndex);
   });
 }
 

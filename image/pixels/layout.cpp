@@ -63,6 +63,12 @@ void reverse_each(void* elements, std::size_t n) {
   for (; n > 0; --n, element += sizeof(T)) store(element, load_swapped<T>(element));
 }
 
+// As gl_sizeof_type, but it knows the packed types too.
+GLint gl_sizeof_packed_type(GLenum type) {
+  const gl_packed_type* packed_type = gl_find_packed_type(type);
+  return packed_type ? packed_type->Bytes : gl_sizeof_type(type);
+}
+
 // -1 for an unknown type or format.
 GLint bits_per_pixel(GLenum format, GLenum type) {
   if (type == GL_BITMAP) return 1;
@@ -92,11 +98,6 @@ GLint gl_sizeof_type(GLenum type) {
   GLint bytes = type == GL_BITMAP ? 0 : -1;
   with_component_type(type, [&](auto component) { bytes = sizeof component; });
   return bytes;
-}
-
-GLint gl_sizeof_packed_type(GLenum type) {
-  const gl_packed_type* packed_type = gl_find_packed_type(type);
-  return packed_type ? packed_type->Bytes : gl_sizeof_type(type);
 }
 
 void gl_flip_bytes(GLubyte* bytes, std::size_t n) {

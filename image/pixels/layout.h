@@ -6,12 +6,10 @@
 #include <bit>
 #include <cstddef>
 
+#include "velk/color.h"
 #include "velk/context.h"
 
 // ---- Formats ----
-
-// What a component of a client pixel holds. The first four are places in an RGBA colour.
-enum gl_channel : GLubyte { CHANNEL_R, CHANNEL_G, CHANNEL_B, CHANNEL_A, CHANNEL_LUMINANCE };
 
 struct gl_color_format {
   GLenum Name;
@@ -41,9 +39,8 @@ struct gl_packed_type {
 // Null for anything but the twelve packed types.
 const gl_packed_type* gl_find_packed_type(GLenum type);
 
-// Bytes per element: 0 for GL_BITMAP, -1 for an unknown type. Only the second knows packed types.
+// Bytes per element: 0 for GL_BITMAP, -1 for a packed or unknown type.
 GLint gl_sizeof_type(GLenum type);
-GLint gl_sizeof_packed_type(GLenum type);
 
 // Calls `action` with a zero of the C++ type that holds one component of `type`, so that its loops
 // are compiled once per type. False, without a call, for a packed, bitmap or unknown type.

@@ -1,6 +1,7 @@
 #include "image/pixels/pack.h"
 
 #include "image/pixels/layout.h"
+#include "velk/box.h"
 #include "velk/numbers.h"
 #include "velk/reorder_bytes.h"
 

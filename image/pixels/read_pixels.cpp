@@ -6,6 +6,7 @@
 #include "image/pixels/rectangle.h"
 #include "image/pixels/row_readers.h"
 #include "image/pixels/transfer.h"
+#include "velk/box.h"
 #include "velk/upcalls.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool read_direct_rgba_pixels(gl_context* ctx, const read_request& request) {
   if (!ctx->Visual->RGBAMode || transfers_colors(ctx->Pixel) || !is_plain_packing(ctx->Pack)) {
     return false;
   }
-  const pixel_rect part = part_inside(request.source, clip_box_of(*ctx->Buffer));
+  const pixel_rect part = part_inside(request.source, clip_box(*ctx->Buffer));
   if (part.empty()) return true;
   if (request.format != GL_RGBA || request.type != GL_UNSIGNED_BYTE) return false;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "velk/float4.h"
 #include "velk/numbers.h"
 #include "velk/upcalls.h"
 
@@ -13,24 +14,17 @@ struct interval {
 };
 
 // Counted from `start`. The count is not positive when the two do not meet.
-interval overlap(int64_t start, int64_t length, int64_t bounds_start, int64_t bounds_length) {
-  const int64_t begin = std::max(start, bounds_start);
-  const int64_t end = std::min(start + length, bounds_start + bounds_length);
+interval overlap(int64_t start, int64_t length, int64_t lowest, int64_t highest) {
+  const int64_t begin = std::max(start, lowest);
+  const int64_t end = std::min(start + length, highest + 1);
   return {begin - start, end - begin};
 }
 
 }  // namespace
 
-pixel_rect window_of(const gl_framebuffer& buffer) { return {0, 0, buffer.Width, buffer.Height}; }
-
-pixel_rect clip_box_of(const gl_framebuffer& buffer) {
-  if (clip_box_is_empty(buffer)) return {};
-  return {buffer.Xmin, buffer.Ymin, buffer.Xmax - buffer.Xmin + 1, buffer.Ymax - buffer.Ymin + 1};
-}
-
-pixel_rect part_inside(const pixel_rect& rect, const pixel_rect& bounds) {
-  const interval columns = overlap(rect.x, rect.width, bounds.x, bounds.width);
-  const interval rows = overlap(rect.y, rect.height, bounds.y, bounds.height);
+pixel_rect part_inside(const pixel_rect& rect, const pixel_box& bounds) {
+  const interval columns = overlap(rect.x, rect.width, bounds.Xmin, bounds.Xmax);
+  const interval rows = overlap(rect.y, rect.height, bounds.Ymin, bounds.Ymax);
   if (columns.count <= 0 || rows.count <= 0) return {};
   return {GLint(columns.first), GLint(rows.first), GLint(columns.count), GLint(rows.count)};
 }
@@ -54,7 +48,7 @@ GLushort raster_depth(const gl_current_attrib& current) {
 void feed_back_rectangle(gl_context* ctx, GLenum token, const GLfloat texcoord[4]) {
   const gl_current_attrib& current = ctx->Current;
   GLfloat color[4];
-  std::transform(current.ByteColor, current.ByteColor + 4, color, color_byte_to_float);
+  store_float4(color, color_as_floats(current.ByteColor));
   const auto& [x, y, z, w] = current.RasterPos;
   gl_feedback_token(ctx, GLfloat(token));
   gl_feedback_vertex(ctx, x, y, z, w, color, GLfloat(current.Index), texcoord);

@@ -1,20 +1,19 @@
 // What drawing, reading and copying share: rectangles, their clipping, and the raster position.
 #pragma once
 
+#include "velk/box.h"
 #include "velk/context.h"
 
+// As the application gives it: anywhere, and of any size. What is cut to the window is a pixel_box.
 struct pixel_rect {
   GLint x, y, width, height;
 
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
-pixel_rect window_of(const gl_framebuffer& buffer);
-pixel_rect clip_box_of(const gl_framebuffer& buffer);
-
 // The columns and rows of `rect` that lie in `bounds`, counted from the corner of `rect`. All zero
 // when there are none. `rect` may lie anywhere.
-pixel_rect part_inside(const pixel_rect& rect, const pixel_rect& bounds);
+pixel_rect part_inside(const pixel_rect& rect, const pixel_box& bounds);
 
 // The same for the zoomed writers, which clip for themselves: all of `rect` but the rows whose
 // numbers would overflow.

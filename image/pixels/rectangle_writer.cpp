@@ -6,6 +6,7 @@
 #include "fragment/stencil.h"
 #include "fragment/zoom.h"
 #include "image/pixels/transfer.h"
+#include "velk/box.h"
 #include "velk/fill.h"
 
 rectangle_writer::rectangle_writer(gl_context* ctx, GLsizei width, GLsizei height,
@@ -13,7 +14,7 @@ rectangle_writer::rectangle_writer(gl_context* ctx, GLsizei width, GLsizei heigh
     : ctx_(ctx),
       target_(rect_at_raster_position(ctx, width, height)),
       part_(is_zoomed(ctx) ? part_to_zoom(target_)
-                           : part_inside(target_, window_of(*ctx->Buffer))) {
+                           : part_inside(target_, window_box(*ctx->Buffer))) {
   const GLint n = part_.width;
   if (rgba_.reserve(n) && indexes_.reserve(n) && stencil_.reserve(n) && depths_.reserve(n)) {
     std::fill_n(depths(), n, raster_depth(ctx->Current));

@@ -12,7 +12,7 @@ auto* row_address(const gl_pixelstore_attrib& packing, auto* client, GLint row) 
 }
 
 // Where a byte of a client row lies in the row's word: the first one at the top.
-constexpr int shift_of_byte(int byte) { return 8 * (ROW_BYTES - 1 - byte); }
+constexpr int shift_in_row(int byte) { return 8 * (ROW_BYTES - 1 - byte); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void gl_unpack_polygon_stipple(const gl_context* ctx, const GLubyte* client, GLu
     copy_array(bytes, from);
     if (ctx->Unpack.LsbFirst) gl_flip_bytes(bytes, ROW_BYTES);
     pattern[row] = 0;
-    for (int i = 0; i < ROW_BYTES; ++i) pattern[row] |= GLuint{bytes[i]} << shift_of_byte(i);
+    for (int i = 0; i < ROW_BYTES; ++i) pattern[row] |= GLuint{bytes[i]} << shift_in_row(i);
   }
 }
 
@@ -32,7 +32,7 @@ void gl_pack_polygon_stipple(const gl_context* ctx, const GLuint pattern[32], GL
   for (GLint row = 0; row < SIDE; ++row) {
     GLubyte* to = row_address(ctx->Pack, client, row);
     if (!to) return;
-    for (int i = 0; i < ROW_BYTES; ++i) to[i] = GLubyte(pattern[row] >> shift_of_byte(i));
+    for (int i = 0; i < ROW_BYTES; ++i) to[i] = GLubyte(pattern[row] >> shift_in_row(i));
     if (ctx->Pack.LsbFirst) gl_flip_bytes(to, ROW_BYTES);
   }
 }

@@ -13,7 +13,7 @@ struct channel_state {
   const color_map& from_index;
 };
 
-std::array<channel_state, 4> channels_of(const gl_context* ctx) {
+std::array<channel_state, 4> channel_states(const gl_context* ctx) {
   const gl_pixel_attrib& pixel = ctx->Pixel;
   return {{{pixel.RedScale, pixel.RedBias, pixel.MapRtoR, pixel.MapItoR},
            {pixel.GreenScale, pixel.GreenBias, pixel.MapGtoG, pixel.MapItoG},
@@ -44,13 +44,62 @@ void look_up(const gl_pixel_map<Entry>& map, GLuint n, const Index index[], Resu
 
 template <class Index>
 void look_up_rgba(const gl_context* ctx, GLuint n, const Index index[], GLubyte rgba[][4]) {
-  const auto channels = channels_of(ctx);
+  const auto channels = channel_states(ctx);
   GLuint mask[4];
   for (int c = 0; c < 4; ++c) mask[c] = channels[c].from_index.Size - 1;
   for (GLuint i = 0; i < n; ++i) {
     const GLuint value = index[i];
     for (int c = 0; c < 4; ++c) rgba[i][c] = ctx->Pixel.MapItoRGBA8[c][value & mask[c]];
   }
+}
+
+void gl_scale_and_bias_color(const gl_context* ctx, GLuint n, GLfloat red[], GLfloat green[],
+                             GLfloat blue[], GLfloat alpha[]) {
+  const auto channels = channel_states(ctx);
+  GLfloat* const planes[] = {red, green, blue, alpha};
+  for (int c = 0; c < 4; ++c) scale_and_bias(channels[c].scale, channels[c].bias, n, planes[c]);
+}
+
+void gl_scale_and_bias_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]) {
+  const auto channels = channel_states(ctx);
+  for (int c = 0; c < 4; ++c) {
+    const GLdouble scale = channels[c].scale, bias = channels[c].bias * 255.0f;
+    for (GLuint i = 0; i < n; ++i) rgba[i][c] = clamp_to_byte(scale * rgba[i][c] + bias);
+  }
+}
+
+// A component outside [0, 1] selects the nearer end of its map.
+void gl_map_color(const gl_context* ctx, GLuint n, GLfloat red[], GLfloat green[], GLfloat blue[],
+                  GLfloat alpha[]) {
+  const auto channels = channel_states(ctx);
+  GLfloat* const planes[] = {red, green, blue, alpha};
+  for (int c = 0; c < 4; ++c) {
+    const color_map& map = channels[c].from_color;
+    const GLdouble last = map.Size - 1;
+    for (GLuint i = 0; i < n; ++i) planes[c][i] = map.Entries[to_int(clamp01(planes[c][i]) * last)];
+  }
+}
+
+void gl_map_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]) {
+  const auto channels = channel_states(ctx);
+  for (int c = 0; c < 4; ++c) {
+    const color_map& map = channels[c].from_color;
+    const GLuint last = map.Size - 1;
+    for (GLuint i = 0; i < n; ++i)
+      rgba[i][c] = truncate_color(map.Entries[rgba[i][c] * last / 255]);
+  }
+}
+
+void gl_shift_and_offset_stencil(const gl_context* ctx, GLuint n, GLubyte stencil[]) {
+  shift_and_offset(ctx->Pixel, n, stencil);
+}
+
+void gl_map_ci(const gl_context* ctx, GLuint n, GLuint index[]) {
+  look_up(ctx->Pixel.MapItoI, n, index, index);
+}
+
+void gl_map_stencil(const gl_context* ctx, GLuint n, GLubyte stencil[]) {
+  look_up(ctx->Pixel.MapStoS, n, stencil, stencil);
 }
 
 }  // namespace
@@ -81,56 +130,8 @@ void gl_transfer_indexes(const gl_context* ctx, GLuint n, GLuint index[]) {
   if (ctx->Pixel.MapColorFlag) gl_map_ci(ctx, n, index);
 }
 
-void gl_scale_and_bias_color(const gl_context* ctx, GLuint n, GLfloat red[], GLfloat green[],
-                             GLfloat blue[], GLfloat alpha[]) {
-  const auto channels = channels_of(ctx);
-  GLfloat* const planes[] = {red, green, blue, alpha};
-  for (int c = 0; c < 4; ++c) scale_and_bias(channels[c].scale, channels[c].bias, n, planes[c]);
-}
-
-void gl_scale_and_bias_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]) {
-  const auto channels = channels_of(ctx);
-  for (int c = 0; c < 4; ++c) {
-    const GLdouble scale = channels[c].scale, bias = channels[c].bias * 255.0f;
-    for (GLuint i = 0; i < n; ++i) rgba[i][c] = clamp_to_byte(scale * rgba[i][c] + bias);
-  }
-}
-
-void gl_map_color(const gl_context* ctx, GLuint n, GLfloat red[], GLfloat green[], GLfloat blue[],
-                  GLfloat alpha[]) {
-  const auto channels = channels_of(ctx);
-  GLfloat* const planes[] = {red, green, blue, alpha};
-  for (int c = 0; c < 4; ++c) {
-    const color_map& map = channels[c].from_color;
-    const GLdouble last = map.Size - 1;
-    for (GLuint i = 0; i < n; ++i) planes[c][i] = map.Entries[to_int(clamp01(planes[c][i]) * last)];
-  }
-}
-
-void gl_map_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]) {
-  const auto channels = channels_of(ctx);
-  for (int c = 0; c < 4; ++c) {
-    const color_map& map = channels[c].from_color;
-    const GLuint last = map.Size - 1;
-    for (GLuint i = 0; i < n; ++i)
-      rgba[i][c] = truncate_color(map.Entries[rgba[i][c] * last / 255]);
-  }
-}
-
 void gl_shift_and_offset_ci(const gl_context* ctx, GLuint n, GLuint index[]) {
   shift_and_offset(ctx->Pixel, n, index);
-}
-
-void gl_shift_and_offset_stencil(const gl_context* ctx, GLuint n, GLubyte stencil[]) {
-  shift_and_offset(ctx->Pixel, n, stencil);
-}
-
-void gl_map_ci(const gl_context* ctx, GLuint n, GLuint index[]) {
-  look_up(ctx->Pixel.MapItoI, n, index, index);
-}
-
-void gl_map_stencil(const gl_context* ctx, GLuint n, GLubyte stencil[]) {
-  look_up(ctx->Pixel.MapStoS, n, stencil, stencil);
 }
 
 void gl_map_ci_to_rgba(const gl_context* ctx, GLuint n, const GLuint index[], GLubyte rgba[][4]) {
@@ -143,7 +144,7 @@ void gl_map_ci8_to_rgba(const gl_context* ctx, GLuint n, const GLubyte index[], 
 
 void gl_map_ci_to_color(const gl_context* ctx, GLuint n, const GLuint index[], GLfloat red[],
                         GLfloat green[], GLfloat blue[], GLfloat alpha[]) {
-  const auto channels = channels_of(ctx);
+  const auto channels = channel_states(ctx);
   GLfloat* const planes[] = {red, green, blue, alpha};
   for (int c = 0; c < 4; ++c) look_up(channels[c].from_index, n, index, planes[c]);
 }

@@ -1,21 +1,10 @@
 // Pixel transfer: the stages that glPixelTransfer and glPixelMap control, applied to a row.
 #pragma once
 
-#include <algorithm>
-
 #include "velk/context.h"
 
 // A row of colours with one array per gl_channel.
 using gl_color_planes = GLfloat[4][MAX_WIDTH];
-
-// Work arrays hold MAX_WIDTH entries. Calls action(first, count) for pieces of a row that fit them.
-void for_each_piece(GLint n, auto action) {
-  for (GLint first = 0; first < n;) {
-    const GLint count = std::min(n - first, MAX_WIDTH);
-    action(first, count);
-    first += count;
-  }
-}
 
 inline bool shifts_or_offsets_indexes(const gl_pixel_attrib& pixel) {
   return pixel.IndexShift != 0 || pixel.IndexOffset != 0;
@@ -30,6 +19,7 @@ inline bool transfers_depths(const gl_pixel_attrib& pixel) {
 }
 
 // ---- All the stages of one kind of value that are switched on, in order and in place ----
+// Scaled values are clamped, and NaN gives 0.
 
 void gl_transfer_colors(const gl_context* ctx, GLuint n, gl_color_planes& colors);
 void gl_transfer_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]);
@@ -39,23 +29,10 @@ void gl_transfer_depths(const gl_context* ctx, GLuint n, GLfloat depth[]);
 // For indexes that stay indexes. Those that become colours pass gl_shift_and_offset_ci alone.
 void gl_transfer_indexes(const gl_context* ctx, GLuint n, GLuint index[]);
 
-// ---- Single stages. Scaled values are clamped, and NaN gives 0. ----
-
-void gl_scale_and_bias_color(const gl_context* ctx, GLuint n, GLfloat red[], GLfloat green[],
-                             GLfloat blue[], GLfloat alpha[]);
-void gl_scale_and_bias_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]);
-
-// A component outside [0, 1] selects the nearer end of its map.
-void gl_map_color(const gl_context* ctx, GLuint n, GLfloat red[], GLfloat green[], GLfloat blue[],
-                  GLfloat alpha[]);
-void gl_map_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]);
+// ---- Single stages, for indexes that become colours ----
 
 // A shift by 32 bits or more leaves only the offset. Sums wrap.
 void gl_shift_and_offset_ci(const gl_context* ctx, GLuint n, GLuint index[]);
-void gl_shift_and_offset_stencil(const gl_context* ctx, GLuint n, GLubyte stencil[]);
-
-void gl_map_ci(const gl_context* ctx, GLuint n, GLuint index[]);
-void gl_map_stencil(const gl_context* ctx, GLuint n, GLubyte stencil[]);
 
 // An index that becomes a colour passes these whatever GL_MAP_COLOR says.
 void gl_map_ci_to_rgba(const gl_context* ctx, GLuint n, const GLuint index[], GLubyte rgba[][4]);

@@ -3,8 +3,6 @@
 
 #include "velk/context.h"
 
-inline constexpr GLuint MAX_TEXTURE_DIMENSIONS = 3;
-
 constexpr GLenum texture_target(GLuint dimensions) {
   constexpr GLenum targets[] = {GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_3D};
   return targets[dimensions - 1];

@@ -5,6 +5,7 @@
 
 #include "image/texture/command_error.h"
 #include "image/texture/query_value.h"
+#include "velk/float4.h"
 #include "velk/upcalls.h"
 
 namespace {
@@ -54,7 +55,7 @@ struct reflection {
 
 reflection reflect(const GLfloat eye[4], const GLfloat normal[3]) {
   constexpr GLfloat shortest_normalized = 0.0001f;
-  const GLfloat length = std::sqrt(eye[0] * eye[0] + eye[1] * eye[1] + eye[2] * eye[2]);
+  const GLfloat length = length3(load_float3(eye));
   const GLfloat scale = length > shortest_normalized ? 1 / length : 1;
   const GLfloat sight[3] = {eye[0] * scale, eye[1] * scale, eye[2] * scale};
 

@@ -1,4 +1,5 @@
-// Setting a run of pixels of any size to one value, at the speed of memory.
+// Setting a run of pixels of any size to one value, at the speed of memory. The C library does the
+// wide stores, so there is no vector body here.
 #pragma once
 
 #include <algorithm>

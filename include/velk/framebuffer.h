@@ -33,10 +33,6 @@ struct gl_framebuffer {
   GLint Xmin, Xmax, Ymin, Ymax;
 };
 
-inline bool clip_box_is_empty(const gl_framebuffer& buffer) {
-  return buffer.Xmin > buffer.Xmax || buffer.Ymin > buffer.Ymax;
-}
-
 // Where pixel (x, y) lies in a plane.
 inline std::ptrdiff_t plane_offset(const gl_framebuffer& buffer, GLint x, GLint y) {
   return std::ptrdiff_t{y} * buffer.Width + x;

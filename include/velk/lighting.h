@@ -26,8 +26,6 @@ inline constexpr GLuint MATERIAL_FRONT_SHININESS = 0x100;
 inline constexpr GLuint MATERIAL_BACK_SHININESS = 0x200;
 inline constexpr GLuint MATERIAL_FRONT_INDEXES = 0x400;
 inline constexpr GLuint MATERIAL_BACK_INDEXES = 0x800;
-inline constexpr GLuint MATERIAL_FRONT_BITS = 0x555;
-inline constexpr GLuint MATERIAL_BACK_BITS = 0xAAA;
 
 struct gl_light {
   GLfloat Ambient[4] = {0, 0, 0, 1};

@@ -26,6 +26,7 @@ inline constexpr int MAX_EVAL_ORDER = 30;
 
 inline constexpr int MAX_TEX_SETS = 2;  // texture units
 inline constexpr int MAX_TEX_COORD_SETS = 2;
+inline constexpr int MAX_TEXTURE_DIMENSIONS = 3;
 inline constexpr int MAX_TEXTURE_LEVELS = 11;
 inline constexpr int MAX_TEXTURE_SIZE = 1 << (MAX_TEXTURE_LEVELS - 1);
 inline constexpr int MAX_COLOR_TABLE_SIZE = 256;

@@ -1,5 +1,5 @@
-// Fixed point, clamps, and every conversion between floats and integers. All are total: NaN and
-// values out of range have a defined result.
+// Fixed point, clamps, and the conversions between one float and one integer. All are total: NaN
+// and values out of range have a defined result.
 #pragma once
 
 #include <GL/gl.h>
@@ -47,20 +47,6 @@ constexpr GLint to_int(GLfloat value) {
   }
 #endif
   return truncate_to<GLint>(value);
-}
-
-// For loops that must stay free of branches. These saturate at this limit either way, which leaves
-// room to add to the result. NaN counts as the lowest value.
-inline constexpr GLfloat BOUNDED_INT_LIMIT = 1 << 30;
-
-constexpr GLint bounded_int(GLfloat x) {
-  const GLfloat above = x > -BOUNDED_INT_LIMIT ? x : -BOUNDED_INT_LIMIT;
-  return static_cast<GLint>(above < BOUNDED_INT_LIMIT ? above : BOUNDED_INT_LIMIT);
-}
-
-constexpr GLint bounded_floor(GLfloat x) {
-  const GLint truncated = bounded_int(x);
-  return truncated - (GLfloat(truncated) > x);
 }
 
 constexpr GLint floor_to_int(GLfloat value) {
@@ -153,4 +139,3 @@ constexpr int32_t wrapping_mul(int32_t a, int32_t b) { return int32_t(uint32_t(a
 constexpr GLfixed float_to_fixed(std::floating_point auto x) { return to_int(x * FIXED_ONE); }
 constexpr GLfixed int_to_fixed(GLint i) { return wrapping_mul(i, FIXED_ONE); }
 constexpr GLint fixed_to_int(GLfixed x) { return x >> FIXED_SHIFT; }
-constexpr GLfloat fixed_to_float(GLfixed x) { return GLfloat(x) * (1.0f / FIXED_ONE); }

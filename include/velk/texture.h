@@ -6,9 +6,8 @@
 #include "velk/limits.h"
 #include "velk/memory.h"
 
-// The bits of Texture.Enabled.
+// The bits of Texture.Enabled for unit 0. Those of the next unit lie four places higher.
 inline constexpr GLuint TEXTURE0_1D = 0x01, TEXTURE0_2D = 0x02, TEXTURE0_3D = 0x04;
-inline constexpr GLuint TEXTURE1_1D = 0x10, TEXTURE1_2D = 0x20, TEXTURE1_3D = 0x40;
 
 constexpr GLuint texture_target_bit(GLuint unit, GLuint dimensions) {
   return TEXTURE0_1D << (4 * unit + dimensions - 1);
@@ -77,6 +76,11 @@ struct gl_texture_object {
 
   gl_texture_object *Previous, *Next;  // in the share group's TexObjectList
 };
+
+// Only a complete texture is sure to have one.
+inline const gl_texture_image& base_image(const gl_texture_object& texture) {
+  return *texture.Image[texture.BaseLevel];
+}
 
 // How one texture coordinate is generated.
 struct gl_texgen_coord {

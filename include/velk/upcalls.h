@@ -1,5 +1,5 @@
 // Includes point one way: core, geometry, raster, image, fragment. These are the few calls that go
-// back up, under the name of the folder that defines them.
+// back up, under the name of the folder that defines them. Those of errors.h go to the core too.
 #pragma once
 
 #include "velk/context.h"

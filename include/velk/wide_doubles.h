@@ -1,9 +1,9 @@
-// Double precision in vector bodies. A register holds only half of the N pixels.
+// Adds double precision to wide_lanes.h. A register holds only half of the N pixels.
 #pragma once
 
 #include <type_traits>
 
-#include "velk/wide_loops.h"
+#include "velk/wide_lanes.h"
 
 // The first N / 2 pixels, then the others.
 template <int N>

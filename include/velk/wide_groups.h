@@ -1,11 +1,10 @@
-// Loops that take their pixels in groups of N from first to last, with no plain form beside them:
-// the one body is also the plain loop, with N = 1. The last group may reach beyond the last pixel,
-// so such a loop suits work that is costly per pixel, where even a short span gains.
+// Vector loops without a remainder, for work so costly per pixel (texturing) that even a short span
+// gains. They take all pixels in groups of N, of which the last may reach beyond the row. No plain
+// form stands beside them: the one body is also the plain loop, with N = 1. See wide_loops.h first.
 #pragma once
 
 #include <algorithm>
 
-#include "velk/numbers.h"
 #include "velk/wide_loops.h"
 
 // An array that takes whole groups needs a size that this divides, or this much to spare.
@@ -35,8 +34,6 @@ void for_each_group(GLuint n, const Body& body) {
   });
 }
 
-// ---- Memory ----
-
 // For an array of 32-bit elements with nothing to spare: only `left` of them remain, at least one.
 // The lanes beyond repeat the last.
 template <class Vector>
@@ -56,67 +53,4 @@ VELK_LANES inline void store_group(void* to, GLuint left, Words words) {
   if (left >= N) return store_lanes(to, words);
   for (GLuint k = N; k-- > 0;)
     store<uint32_t>(static_cast<GLubyte*>(to) + 4 * std::min(k, left - 1), words[k]);
-}
-
-// The four bytes at base + index * stride. The gather instruction is no faster than these loads,
-// and on some processors much slower.
-template <class Ints>
-VELK_LANES inline auto gather_words(const GLubyte* base, Ints index, size_t stride) {
-  u32<LANES_OF<Ints>> words{};
-  for (int k = 0; k < LANES_OF<Ints>; ++k)
-    words[k] = load<uint32_t>(base + uint32_t(index[k]) * stride);
-  return words;
-}
-
-// ---- Numbers ----
-
-// NaN gives `low`.
-template <class Vector>
-VELK_LANES inline Vector clamp_lanes(Vector v, auto low, auto high) {
-  return min_lanes(max_lanes(v, low - Vector{}), high - Vector{});
-}
-
-template <class Ints>
-VELK_LANES inline auto lanes_to_float(Ints v) {
-  return __builtin_convertvector(v, f32<LANES_OF<Ints>>);
-}
-
-// This and floor_lanes are only for values that are known to fit.
-template <class Floats>
-VELK_LANES inline auto truncate_lanes(Floats v) {
-  return __builtin_convertvector(v, i32<LANES_OF<Floats>>);
-}
-
-template <class Floats>
-VELK_LANES inline auto floor_lanes(Floats v) {
-  const auto truncated = truncate_lanes(v);
-  return truncated + (lanes_to_float(truncated) > v);  // true is -1
-}
-
-// What to_int gives for each lane.
-template <class Floats>
-VELK_LANES inline auto lanes_to_int(Floats v) {
-  using Ints = i32<LANES_OF<Floats>>;
-  const Ints fits = v < 0x1p31f, too_large = v >= 0x1p31f;  // neither, for NaN
-  return truncate_lanes(max_lanes(Floats(Ints(v) & fits), Floats{} - 0x1p31f)) |
-         (too_large & INT32_MAX);
-}
-
-// ---- Colours, four bytes to a lane ----
-
-constexpr int shift_of_byte(int byte) {
-  return 8 * (std::endian::native == std::endian::little ? byte : 3 - byte);
-}
-
-// Bytes are counted as they lie in memory.
-template <class Words>
-VELK_LANES inline auto byte_of(Words words, int byte) {
-  return i32<LANES_OF<Words>>(words >> shift_of_byte(byte) & 255);
-}
-
-// The reverse: value_of(byte) gives lanes from 0 to 255.
-template <int N>
-VELK_LANES inline u32<N> join_bytes(auto value_of) {
-  return u32<N>(value_of(0)) << shift_of_byte(0) | u32<N>(value_of(1)) << shift_of_byte(1) |
-         u32<N>(value_of(2)) << shift_of_byte(2) | u32<N>(value_of(3)) << shift_of_byte(3);
 }

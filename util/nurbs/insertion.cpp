@@ -5,7 +5,7 @@
 namespace {
 
 // A run is up to `order` knots of one value.
-void for_each_run(const knot_record& record, auto visit) {
+void for_each_knot_run(const knot_record& record, auto visit) {
   const std::span<const GLfloat> knots = record.vector();
   for (std::ptrdiff_t start = record.range_first, end; start <= record.range_last; start = end) {
     const std::ptrdiff_t limit = std::min(start + record.order, record.range_last + 1);
@@ -38,13 +38,13 @@ void fill_weights(const GLfloat* interval, const GLfloat* refined, int order, GL
 
 GLenum explode_knot(knot_record* record) {
   std::ptrdiff_t runs = 0;
-  for_each_run(*record, [&](std::span<const GLfloat>) { ++runs; });
+  for_each_knot_run(*record, [&](std::span<const GLfloat>) { ++runs; });
   record->exploded = make_nurbs_floats(runs, record->order);
   if (!record->exploded) return GLU_OUT_OF_MEMORY;
 
   // Knots outside the working range shape no Bezier point, so they are left out.
   GLfloat* next = record->exploded.get();
-  for_each_run(*record, [&](std::span<const GLfloat> run) {
+  for_each_knot_run(*record, [&](std::span<const GLfloat> run) {
     next = std::ranges::copy(run, next).out;
     next = std::fill_n(next, record->order - std::ssize(run), run.back());
   });

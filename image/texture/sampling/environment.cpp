@@ -1,5 +1,4 @@
-#include "image/texture/sampling/environment.h"
-
+// gl_texture_pixels: sampling, and the environment by which a texel changes a fragment's colour.
 #include <algorithm>
 
 #include "image/texture/sampling/fetch.h"
@@ -48,9 +47,7 @@ void modulate(packed_color channels, GLuint n, const packed_color texel[], GLuby
 
 void blend(packed_color channels, const GLfloat (&env_color)[4], GLuint n,
            const packed_color texel[], GLubyte rgba[][4]) {
-  color_bytes bytes;
-  std::ranges::transform(env_color, bytes.begin(), truncate_color);
-  const auto color = std::bit_cast<packed_color>(bytes);
+  const auto color = std::bit_cast<packed_color>(truncated_color_bytes(env_color));
   combine(n, texel, rgba, [=]<class Colors>(Colors own, Colors t) VELK_LANES {
     return mixed(own, Colors{} + color, t & channels);
   });
@@ -72,8 +69,7 @@ const GLfloat* within_lod_range(const gl_texture_object& texture, GLuint n, cons
   return scratch;
 }
 
-}  // namespace
-
+// Reads `texel` in whole groups, and heeds only the channels that the base format has.
 void apply_texture(const gl_texture_unit& unit, GLenum format, GLuint n, const packed_color texel[],
                    GLubyte rgba[][4]) {
   const packed_color channels = channels_of(format);
@@ -94,6 +90,8 @@ void apply_texture(const gl_texture_unit& unit, GLenum format, GLuint n, const p
   }
 }
 
+}  // namespace
+
 void gl_texture_pixels(gl_context* ctx, GLuint unit, GLuint n, const GLfloat s[], const GLfloat t[],
                        const GLfloat u[], const GLfloat lambda[], GLubyte rgba[][4]) {
   const gl_texture_unit& state = ctx->Texture.Unit[unit];
@@ -101,7 +99,7 @@ void gl_texture_pixels(gl_context* ctx, GLuint unit, GLuint n, const GLfloat s[]
   if (!texture || !texture->SampleFunc) return;
 
   // A colour-index texture counts as RGBA, with 255 for the channels that its palette lacks.
-  const GLenum stored = texture->Image[texture->BaseLevel]->Format;
+  const GLenum stored = base_image(*texture).Format;
   const bool indexed = stored == GL_COLOR_INDEX;
   const GLenum sampled = indexed ? palette_in_use(ctx, *texture).Format : stored;
   const GLenum format = indexed ? GL_RGBA : stored;

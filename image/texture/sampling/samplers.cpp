@@ -4,10 +4,6 @@
 
 namespace {
 
-const gl_texture_image& base_image(const gl_texture_object& texture) {
-  return *texture.Image[texture.BaseLevel];
-}
-
 // ---- Equal filters: one level, and no level of detail ----
 
 template <level_filter Filter>

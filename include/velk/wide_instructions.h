@@ -1,4 +1,5 @@
-// The instructions behind wide_loops.h that vector operators cannot spell, for each register size.
+// The instructions behind wide_lanes.h and wide_doubles.h that vector operators cannot spell, for
+// each register size. No other file needs them.
 //
 // The AVX2 ones cannot be forced inline into a body that is not yet compiled for AVX2, and wide
 // vectors must not cross that border by value. So each works in place on its first argument.
@@ -22,7 +23,6 @@ struct registers<16> {
   static void top_bits(uint32_t& bits, const reg& a) { bits = _mm_movemask_epi8(a); }
   static void pack_shorts(reg& a, const reg& b) { a = _mm_packs_epi32(a, b); }
   static void pack_bytes(reg& a, const reg& b) { a = _mm_packus_epi16(a, b); }
-  static void multiply_high(reg& a, const reg& b) { a = _mm_mulhi_epu16(a, b); }
   static void multiply_pairs(reg& a, const reg& b) { a = _mm_madd_epi16(a, b); }
 
   static void widen(__m128d to[2], const __m128& a) {
@@ -66,7 +66,6 @@ struct registers<32> {
   VELK_AVX2 static void top_bits(uint32_t& bits, const reg& a) { bits = _mm256_movemask_epi8(a); }
   VELK_AVX2 static void pack_shorts(reg& a, const reg& b) { a = _mm256_packs_epi32(a, b); }
   VELK_AVX2 static void pack_bytes(reg& a, const reg& b) { a = _mm256_packus_epi16(a, b); }
-  VELK_AVX2 static void multiply_high(reg& a, const reg& b) { a = _mm256_mulhi_epu16(a, b); }
   VELK_AVX2 static void multiply_pairs(reg& a, const reg& b) { a = _mm256_madd_epi16(a, b); }
 
   VELK_AVX2 static void pick_bytes(reg& a, const reg& b) { a = _mm256_shuffle_epi8(a, b); }

@@ -1,4 +1,4 @@
-#include "geometry/xform.h"
+#include "geometry/matrix_kernels.h"
 
 #include <cmath>
 
