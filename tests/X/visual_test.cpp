@@ -10,9 +10,7 @@ using testing::HasSubstr;
 
 std::string info_report_of(const std::function<void()>& action) {
   const ScopedEnv info("VELK_INFO", "1");
-  testing::internal::CaptureStdout();
-  action();
-  return testing::internal::GetCapturedStdout();
+  return stdout_of(action);
 }
 
 TEST(Visual, GetsTheFormatsOfItsClassDepthMasksAndGamma) {

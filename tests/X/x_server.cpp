@@ -136,15 +136,3 @@ std::vector<int> XConnection::take_errors() const {
   XSync(display_, False);
   return std::exchange(errors, {});
 }
-
-ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
-  if (const char* previous = getenv(name)) previous_ = previous;
-  setenv(name, value, 1);
-}
-
-ScopedEnv::~ScopedEnv() {
-  if (previous_)
-    setenv(name_, previous_->c_str(), 1);
-  else
-    unsetenv(name_);
-}

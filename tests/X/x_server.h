@@ -13,6 +13,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "tests/support/process.h"
+
 // An Xvfb without GLX on a free display number. It dies with the test process, however that ends.
 // A server that does not start throws, which fails the test.
 //
@@ -77,17 +79,4 @@ class XConnection {
 
  private:
   Display* display_;
-};
-
-// Sets an environment variable for as long as it lives.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
 };

@@ -58,9 +58,7 @@ TEST(HashTable, KeepsCollidingKeysApartAndReusesNamesOnlyWhenItMust) {
 
   ASSERT_TRUE(HashInsert(table, 4294967290, nullptr));
   EXPECT_EQ(HashFindFreeKeyBlock(table, 10), 6u);
-  testing::internal::CaptureStdout();
-  HashPrint(table);
-  EXPECT_THAT(testing::internal::GetCapturedStdout(),
+  EXPECT_THAT(stdout_of([&] { HashPrint(table); }),
               testing::MatchesRegex("1001 0x.*\n5 0x.*\n4294967290 .*\n"));
   DeleteHashTable(table);
 }

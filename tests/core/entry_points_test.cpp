@@ -7,8 +7,6 @@
 
 namespace {
 
-using Floats = std::vector<GLfloat>;
-
 // What the last call handed to its slot.
 Floats received;
 

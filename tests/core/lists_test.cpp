@@ -36,9 +36,7 @@ void define_token_list(GLuint list, GLfloat token) {
 
 // With "@" in place of each address.
 std::string printed(GLuint list) {
-  testing::internal::CaptureStdout();
-  velk_print_display_list(list);
-  std::string text = testing::internal::GetCapturedStdout();
+  std::string text = stdout_of([&] { velk_print_display_list(list); });
   for (size_t at = 0; (at = text.find("0x", at)) != text.npos; ++at) {
     const size_t length = text.find_first_of(" \n", at) - at;
     if (length > 6) text.replace(at, length, "@");

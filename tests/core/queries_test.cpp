@@ -9,7 +9,6 @@
 namespace {
 
 using Ints = std::vector<GLint>;
-using Floats = std::vector<GLfloat>;
 
 std::string text_of(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 

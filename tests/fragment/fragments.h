@@ -1,13 +1,8 @@
 // Feeds fragments straight into the pipeline of the current context, by each of its ways in.
 #pragma once
 
-#include <limits>
-
 #include "tests/support/scene.h"
 #include "velk/context.h"
-
-inline constexpr GLfloat kNaN = std::numeric_limits<GLfloat>::quiet_NaN();
-inline constexpr GLfloat kInfinity = std::numeric_limits<GLfloat>::infinity();
 
 enum class Route { Span, MonoSpan, Pixels, MonoPixels };
 std::ostream& operator<<(std::ostream& out, Route route);

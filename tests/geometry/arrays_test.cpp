@@ -8,7 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Floats = std::vector<GLfloat>;
 using Drawing = std::function<void()>;
 
 constexpr int kVertices = 1000;  // more than two batches

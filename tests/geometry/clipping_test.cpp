@@ -101,8 +101,8 @@ TEST(Clipping, UserPlanesTolerateALittleAndNeverExtendALine) {
 
 TEST(Clipping, PrimitivesWithANonFiniteVertexAreDropped) {
   Scene scene(4, 4);
-  const Floats wild_vertices[] = {{kNan, 0, 0, 1},       {0, 0, kNan, 1},
-                                  {0, -kInfinity, 0, 1}, {0, 0, 0, kNan},
+  const Floats wild_vertices[] = {{kNaN, 0, 0, 1},       {0, 0, kNaN, 1},
+                                  {0, -kInfinity, 0, 1}, {0, 0, 0, kNaN},
                                   {0, 0, 0, kInfinity},  {kInfinity, 0, 0, kInfinity}};
   // Only what the first three vertices make by themselves is left.
   const std::pair<GLenum, size_t> survivors[] = {
@@ -121,7 +121,7 @@ TEST(Clipping, PrimitivesWithANonFiniteVertexAreDropped) {
 
 TEST(Clipping, NoCoordinateLeavesTheViewportOrTheDepthRange) {
   const GLfloat values[] = {0,      0.5,   -0.5,    1,        -1,    3,     -3e7f, 7e7f,
-                            -1e30f, 3e30f, FLT_MAX, -FLT_MAX, 1e-42, 1e-30, kNan,  kInfinity};
+                            -1e30f, 3e30f, FLT_MAX, -FLT_MAX, 1e-42, 1e-30, kNaN,  kInfinity};
   std::mt19937 random(1);
   const auto value = [&] { return values[random() % (random() % 2 ? 5 : std::size(values))]; };
   Scene scene(16, 16);

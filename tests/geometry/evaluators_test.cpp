@@ -11,7 +11,6 @@ using testing::ElementsAre;
 using testing::FloatNear;
 using testing::IsEmpty;
 using testing::Pointwise;
-using Floats = std::vector<GLfloat>;
 
 // Feedback gives vertex x and y back as they are.
 class Evaluators : public testing::Test {

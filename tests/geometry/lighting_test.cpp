@@ -86,7 +86,7 @@ TEST(Shading, EachTermOfTheEquationHasItsEffect) {
        128},
       {"spot without a direction",
        [&] {
-         spot({kNan, 0, -1}, 90, 0);
+         spot({kNaN, 0, -1}, 90, 0);
        },
        0},
       {"normal under a scale", [] { glScalef(4, 4, 4); }, 32},
@@ -100,7 +100,7 @@ TEST(Shading, EachTermOfTheEquationHasItsEffect) {
       {"long normal", [] { set_highlight(2), glNormal3f(0, 0, 1.25); }, 200},
       {"long normal, general path",
        [] { set_highlight(2), leave_the_fast_path(), glNormal3f(0, 0, 1.25); }, 200},
-      {"NaN normal", [] { set_highlight(2), leave_the_fast_path(), glNormal3f(kNan, 0, 1); }, 0},
+      {"NaN normal", [] { set_highlight(2), leave_the_fast_path(), glNormal3f(kNaN, 0, 1); }, 0},
       // The viewer is at right angles to the light, so the cosine is the root of one half.
       {"local viewer",
        [] {
@@ -238,7 +238,7 @@ TEST(LightingState, QueriesReturnWhatWasStoredInEyeSpace) {
   glScalef(2, 2, 2);
   set_light(GL_POSITION, {1, -0.9f, 1e20f, 2});
   set_light(GL_SPOT_DIRECTION, {2, 4, 6});
-  set_light(GL_DIFFUSE, {1, 0.5, 2, kNan});
+  set_light(GL_DIFFUSE, {1, 0.5, 2, kNaN});
   glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 45.9f);
   EXPECT_THAT(query(glGetLightiv, GL_LIGHT0, GL_POSITION), ElementsAre(4, -1, INT32_MAX, 2));
   EXPECT_THAT(query(glGetLightfv, GL_LIGHT0, GL_SPOT_DIRECTION), ElementsAre(1, 2, 3));
@@ -252,7 +252,7 @@ TEST(LightingState, QueriesReturnWhatWasStoredInEyeSpace) {
   EXPECT_THAT(query(glGetMaterialiv, GL_BACK, GL_DIFFUSE),
               ElementsAre(1073741823, 0, INT32_MIN, INT32_MAX));
   EXPECT_THAT(front_material(GL_DIFFUSE), ElementsAre(0.8f, 0.8f, 0.8f, 1));
-  for (const auto& [given, kept] : {std::pair{200.0f, 128}, {-5.0f, 0}, {kNan, 0}}) {
+  for (const auto& [given, kept] : {std::pair{200.0f, 128}, {-5.0f, 0}, {kNaN, 0}}) {
     set_material(GL_SHININESS, {given});
     EXPECT_THAT(front_material(GL_SHININESS), ElementsAre(kept));
   }
@@ -271,9 +271,9 @@ TEST(LightingState, BadCallsAreRefused) {
       {GL_INVALID_ENUM, "glLight", light(GL_SHININESS, 1)},
       {GL_INVALID_VALUE, "glLight", light(GL_SPOT_EXPONENT, 128.5)},
       {GL_INVALID_VALUE, "glLight", light(GL_SPOT_CUTOFF, 90.5)},
-      {GL_INVALID_VALUE, "glLight", light(GL_SPOT_CUTOFF, kNan)},
+      {GL_INVALID_VALUE, "glLight", light(GL_SPOT_CUTOFF, kNaN)},
       {GL_INVALID_VALUE, "glLight", light(GL_LINEAR_ATTENUATION, -1)},
-      {GL_INVALID_VALUE, "glLight", light(GL_QUADRATIC_ATTENUATION, kNan)},
+      {GL_INVALID_VALUE, "glLight", light(GL_QUADRATIC_ATTENUATION, kNaN)},
       {GL_INVALID_ENUM, "glGetLightfv", [&] { glGetLightfv(GL_LIGHT0 - 1, GL_AMBIENT, f); }},
       {GL_INVALID_ENUM, "glGetLightiv", [&] { glGetLightiv(GL_LIGHT0, GL_EMISSION, i); }},
       {GL_INVALID_ENUM, "glLightModel", [] { glLightModeli(GL_AMBIENT, 0); }},

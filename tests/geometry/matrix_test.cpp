@@ -161,7 +161,7 @@ TEST(Viewport, SizesAndDepthsAreLimitedAndThenMapTheViewVolume) {
   EXPECT_THAT(get_ints(GL_VIEWPORT), ElementsAre(0, 0, 1, 1));
   glViewport(5, -5, 4000, 4000);
   EXPECT_THAT(get_ints(GL_VIEWPORT), ElementsAre(5, -5, 1600, 1200));
-  glDepthRange(2, kNan);
+  glDepthRange(2, kNaN);
   EXPECT_THAT(get_floats(GL_DEPTH_RANGE), ElementsAre(1, 0));
   const ReportedVertex v = reported_point(0.5, -0.5, 0.5);
   EXPECT_THAT((Floats{v.x, v.y, v.z}), floats_near({1205, 295, 0.25}));
@@ -190,7 +190,7 @@ TEST(Matrices, BadCallsChangeNothing) {
   expect_refused({
       {GL_INVALID_ENUM, "glMatrixMode", [] { glMatrixMode(GL_COLOR); }},
       {GL_INVALID_VALUE, "glFrustum(near or far)", [] { glFrustum(-1, 1, -1, 1, 0, 1); }},
-      {GL_INVALID_VALUE, "glFrustum(near or far)", [] { glFrustum(-1, 1, -1, 1, 1, kNan); }},
+      {GL_INVALID_VALUE, "glFrustum(near or far)", [] { glFrustum(-1, 1, -1, 1, 1, kNaN); }},
       {GL_INVALID_VALUE, "glViewport", [] { glViewport(1, 1, 1, -1); }},
   });
   expect_refused_inside_begin_end({

@@ -25,7 +25,7 @@ TEST(RasterPosition, IsInvalidOutsideOrWhenNotFiniteButStillTakesTheIndex) {
   Scene scene(4, 4, GL_COLOR_INDEX);
   enable_clip_plane(0, {1, 0, 0, 0});
   const Floats invalid[] = {{0, 0, -1.5, 1},   {-0.0005f, 0, 0, 1}, {0, 0, 0, 0},
-                            {0, 0, 0, 1e-42f}, {0, kNan, 0, 1},     {0, 0, 0, kInfinity}};
+                            {0, 0, 0, 1e-42f}, {0, kNaN, 0, 1},     {0, 0, 0, kInfinity}};
   GLint index = 1;
   for (const Floats& position : invalid) {
     glRasterPos2f(0, 1);

@@ -2,14 +2,8 @@
 #pragma once
 
 #include <algorithm>
-#include <limits>
 
 #include "tests/support/scene.h"
-
-inline constexpr GLfloat kNan = std::numeric_limits<GLfloat>::quiet_NaN();
-inline constexpr GLfloat kInfinity = std::numeric_limits<GLfloat>::infinity();
-
-using Floats = std::vector<GLfloat>;
 
 struct ReportedVertex {
   GLfloat x, y, z, w;

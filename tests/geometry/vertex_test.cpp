@@ -9,7 +9,7 @@ TEST(CurrentValues, FloatColoursAreScaledBy256AndRounded) {
   Scene scene(2, 2);
   const std::pair<GLfloat, GLubyte> cases[] = {
       {0.5f, 128},     {1, 255},     {0.996f, 255},   {-0.2f, 0},  {-0.0f, 0}, {1.5f / 256, 2},
-      {2.5f / 256, 2}, {1e30f, 255}, {-kInfinity, 0}, {kNan, 255}, {-kNan, 0}};
+      {2.5f / 256, 2}, {1e30f, 255}, {-kInfinity, 0}, {kNaN, 255}, {-kNaN, 0}};
   for (const auto& [value, byte] : cases) {
     glColor4f(value, 0, 0, value);
     EXPECT_EQ(reported_point().color, (Rgba{byte, 0, 0, byte})) << value;
@@ -20,7 +20,7 @@ TEST(CurrentValues, FloatColoursAreScaledBy256AndRounded) {
 
 TEST(CurrentValues, IndexesAreTruncated) {
   Scene scene(2, 2, GL_COLOR_INDEX);
-  for (const auto& [value, index] : {std::pair{2.9f, 2}, {-2.9f, -2}, {kNan, 0}}) {
+  for (const auto& [value, index] : {std::pair{2.9f, 2}, {-2.9f, -2}, {kNaN, 0}}) {
     glIndexf(value);
     EXPECT_EQ(GLint(CC->Current.Index), index);
   }

@@ -4,8 +4,6 @@
 
 namespace {
 
-using Bytes = std::vector<GLubyte>;
-
 GLint layout_value(GLint pname) {
   GLint value = -7;
   OSVelkGetIntegerv(pname, &value);

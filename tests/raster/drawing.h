@@ -2,13 +2,9 @@
 #pragma once
 
 #include <algorithm>
-#include <limits>
 
 #include "tests/support/scene.h"
 #include "velk/context.h"
-
-inline constexpr GLfloat kNaN = std::numeric_limits<GLfloat>::quiet_NaN();
-inline constexpr GLfloat kInfinity = std::numeric_limits<GLfloat>::infinity();
 
 // A scene whose vertices are given in window coordinates.
 struct WindowScene : Scene {

@@ -7,8 +7,6 @@ using testing::Pointwise;
 
 namespace {
 
-using Floats = std::vector<GLfloat>;
-
 TEST(RasterFeedback, QuadIsTwoTrianglesSplitFromItsSecondVertexToItsFourth) {
   WindowScene scene(4, 4);
   EXPECT_EQ(feedback_of(GL_2D, [] { glRectf(1, 1, 3, 2); }),
@@ -75,9 +73,9 @@ TEST(RasterSelection, HitSpansTheDepthsOfTheVisibleVertices) {
 }
 
 TEST(NoRaster, OverrulesTheDriverButNotFeedback) {
-  setenv("VELK_NO_RASTER", "1", 1);
+  const ScopedEnv no_raster("VELK_NO_RASTER", "1");
   WindowScene scene(4, 4);
-  unsetenv("VELK_NO_RASTER");
+
   glEnable(GL_DEPTH_TEST);
   glShadeModel(GL_FLAT);
   for (const GLenum mode : {GL_POINTS, GL_LINES, GL_TRIANGLES, GL_QUADS}) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "offscreen/context.h"
 
@@ -67,14 +66,6 @@ Picture Scene::picture(const Legend& legend) const {
       width_, height_, [&](int x, int y) { return pixel(x, y); }, legend);
 }
 
-void Scene::write_ppm(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << width_ << ' ' << height_ << "\n255\n";
-  for (int y = height_ - 1; y >= 0; --y) {
-    for (int x = 0; x < width_; ++x) out << pixel(x, y).r << pixel(x, y).g << pixel(x, y).b;
-  }
-}
-
 Picture picture_of(int width, int height, const std::function<Rgba(int, int)>& pixel,
                    const Legend& legend) {
   Picture rows(height, std::string(width, '?'));
@@ -119,14 +110,6 @@ std::vector<GLfloat> feedback_of(GLenum type, const std::function<void()>& drawi
 std::vector<GLint> get_ints(GLenum pname) { return get_values(glGetIntegerv, pname); }
 std::vector<GLfloat> get_floats(GLenum pname) { return get_values(glGetFloatv, pname); }
 GLint get_int(GLenum pname) { return get_ints(pname).at(0); }
-
-std::string debug_output_of(const std::function<void()>& action) {
-  setenv("VELK_DEBUG", "1", 1);
-  testing::internal::CaptureStderr();
-  action();
-  unsetenv("VELK_DEBUG");
-  return testing::internal::GetCapturedStderr();
-}
 
 void expect_refused(const std::vector<BadCall>& calls) {
   EXPECT_GL_ERROR(GL_NO_ERROR) << "before the first bad call";

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/process.h"
+#include "tests/support/values.h"
+
 struct Rgba {
   GLubyte r = 0, g = 0, b = 0, a = 0;
   bool operator==(const Rgba&) const = default;
@@ -56,9 +59,6 @@ class Scene {
 
   Picture picture(const Legend& legend = kColors) const;
 
-  // For looking at a scene while working on it: a binary PPM.
-  void write_ppm(const std::string& path) const;
-
  private:
   int width_, height_;
   GLenum format_;
@@ -82,9 +82,6 @@ std::vector<GLfloat> feedback_of(GLenum type, const std::function<void()>& drawi
 std::vector<GLint> get_ints(GLenum pname);
 std::vector<GLfloat> get_floats(GLenum pname);
 GLint get_int(GLenum pname);
-
-// What `action` prints on the standard error stream with VELK_DEBUG set.
-std::string debug_output_of(const std::function<void()>& action);
 
 // A row of a table of bad calls: the call must record `error` and name `where`.
 struct BadCall {

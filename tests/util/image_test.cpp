@@ -10,7 +10,6 @@
 namespace {
 
 using testing::ElementsAre;
-using Bytes = std::vector<GLubyte>;
 
 struct Size {
   GLint width, height;

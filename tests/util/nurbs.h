@@ -5,7 +5,6 @@
 
 #include "tests/support/scene.h"
 
-using Floats = std::vector<GLfloat>;
 using Codes = std::vector<GLenum>;
 
 struct Basis {

@@ -13,7 +13,6 @@ using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Pointwise;
 
-using Floats = std::vector<GLfloat>;
 using Shape = std::function<void(GLUquadricObj*)>;
 
 struct Vertex {

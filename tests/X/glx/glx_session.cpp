@@ -29,9 +29,3 @@ Window GlxSession::open_window(XVisualInfo* info, int width, int height) {
   use_window_coordinates();
   return window;
 }
-
-std::string stderr_of(const std::function<void()>& action) {
-  testing::internal::CaptureStderr();
-  action();
-  return testing::internal::GetCapturedStderr();
-}

@@ -32,5 +32,3 @@ class GlxSession : public XConnection {
   std::vector<XVisualInfo*> lists_;
   std::vector<GLXContext> contexts_;
 };
-
-std::string stderr_of(const std::function<void()>& action);

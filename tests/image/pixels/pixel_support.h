@@ -2,17 +2,10 @@
 #pragma once
 
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "tests/support/scene.h"
 
-using Bytes = std::vector<GLubyte>;
-using Floats = std::vector<GLfloat>;
-
-inline constexpr GLfloat kNaN = std::numeric_limits<GLfloat>::quiet_NaN();
-inline constexpr GLint kIntMax = std::numeric_limits<GLint>::max();
-inline constexpr GLint kIntMin = std::numeric_limits<GLint>::min();
 inline constexpr GLenum kBadEnum = 0x1234;
 
 // What client memory holds where nothing was written.

@@ -1,17 +1,10 @@
 // What the texture tests share: loading small levels, and looking at them without drawing.
 #pragma once
 
-#include <limits>
-
 #include "image/texture/formats.h"
 #include "image/texture/targets.h"
 #include "tests/support/scene.h"
 #include "velk/upcalls.h"
-
-using Bytes = std::vector<GLubyte>;
-
-inline constexpr GLfloat kNaN = std::numeric_limits<GLfloat>::quiet_NaN();
-inline constexpr GLfloat kInfinity = std::numeric_limits<GLfloat>::infinity();
 
 // An address that faults when it is read.
 inline const void* const kUnreadable = reinterpret_cast<const void*>(16);
