@@ -76,7 +76,9 @@ class image_target {
   void span(GLint n, GLint x, GLint y, const GLubyte mask[], auto pixel, auto source) const {
     GLint done = 0;
     if constexpr (IS_IN_MEMORY<Row>) {
-      if (n >= LONG_ROW) done = wide_span(n, row(y).address(x), mask, source);
+      // The vector form rewrites masked-off pixels, and those may lie outside the image.
+      if (n >= LONG_ROW && x >= 0 && x + n <= image_.width)
+        done = wide_span(n, row(y).address(x), mask, source);
     }
     span(n - done, x + done, y, mask ? mask + done : nullptr,
          [=](GLint i) { return pixel(done + i); });

@@ -32,8 +32,8 @@ inline constexpr GLint DRIVER_PARAM_MAX_TEX_SETS = 1;
 inline constexpr GLint DRIVER_PARAM_MAX_TEX_COORD_SETS = 2;
 inline constexpr GLint DRIVER_PARAM_FRAGMENT_FOG = 3;
 
-// Rows count from the bottom. A mask has one byte per pixel, non-zero to draw. A span lies wholly
-// inside the window; a scattered pixel that is masked off may not, and must not be addressed.
+// Rows count from the bottom. A mask has one byte per pixel, non-zero to draw. A pixel that is
+// masked off may lie outside the window, and must not be addressed there.
 struct gl_driver_table {
   const char* (*RendererString)();  // optional
 
