@@ -120,8 +120,7 @@ constexpr attrib_group CLIENT_GROUPS[] = {
 
 using group_table = std::span<const attrib_group>;
 
-// Calls visit(group, offset of its copy) for the groups in the mask. Returns the size of all
-// copies.
+// Calls visit(group, offset of its copy) for the groups in the mask. Returns their total size.
 constexpr size_t for_each_copy(group_table groups, GLbitfield mask, auto visit) {
   size_t offset = 0;
   for (const attrib_group& group : groups) {

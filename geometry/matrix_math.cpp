@@ -72,6 +72,7 @@ std::optional<gl_matrix> matrix_inverse(const gl_matrix& m) {
 bool matrix_has_form(const gl_matrix& m, gl_matrix_type form) {
   for (int column = 0; column < 16; column += 4) {
     const float4 wanted = load_float4(&FORMS[form][column]);
+    // NOLINTNEXTLINE(misc-redundant-expression): ANY is a NaN, which alone differs from itself.
     const int4 is_free = wanted != wanted;
     if (!all_four(is_free | (load_float4(&m[column]) == wanted))) return false;
   }

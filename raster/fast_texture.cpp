@@ -74,8 +74,8 @@ class repeating_image {
   }
 
  private:
-  // Channel c of a in the low half of each lane, and of b in the high half. Two channels share the
-  // first step.
+  // Channel c of a in the low half of each lane, and of b in the high half. The compiler finds
+  // `halves` once for two channels.
   VELK_LANES static i16x2<N> side_by_side(u32<N> a, u32<N> b, int c) {
     const int shift = shift_of_byte(c);
     const u32<N> halves = shift < 16 ? (a & 0xFFFF) | b << 16 : a >> 16 | (b & 0xFFFF0000);

@@ -158,8 +158,7 @@ void append_in_eye_space(gl_context* ctx, int64_t first, GLuint count) {
 
 // ---- Whole primitives ----
 
-// Calls append(elements done so far, size) for chunks that each fill up the batch, but for the
-// last.
+// Calls append(elements done so far, size) for chunks. All but the last fill up the batch.
 void draw_in_chunks(gl_context* ctx, GLenum mode, GLsizei count, auto append) {
   gl_Begin(ctx, mode);
   for (GLsizei done = 0; done < count;) {
