@@ -27,12 +27,13 @@ Pixmap make_back_pixmap(const xvelk_buffer& buffer) {
 
 // In X coordinates, inside the buffer.
 void copy_to_front(const xvelk_buffer& buffer, GLint x, GLint top, GLint width, GLint height) {
-  if (buffer.back_image)
+  if (buffer.back_image) {
     XPutImage(buffer.display, buffer.front_drawable, buffer.copy_gc, buffer.back_image.get(), x,
               top, x, top, width, height);
-  else if (buffer.back_pixmap)
+  } else if (buffer.back_pixmap) {
     XCopyArea(buffer.display, buffer.back_pixmap, buffer.front_drawable, buffer.copy_gc, x, top,
               width, height, x, top);
+  }
 }
 
 }  // namespace
@@ -52,12 +53,13 @@ void free_back_buffer(xvelk_buffer& buffer) {
 
 void select_side(xvelk_buffer& buffer, bool back) {
   buffer.back_selected = back;
-  if (back && buffer.back_image)
+  if (back && buffer.back_image) {
     buffer.draw_target = None;
-  else if (back && buffer.back_pixmap)
+  } else if (back && buffer.back_pixmap) {
     buffer.draw_target = buffer.back_pixmap;
-  else
+  } else {
     buffer.draw_target = buffer.front_drawable;
+  }
 }
 
 void XVelkSwapBuffers(XVelkBuffer buffer) {
@@ -70,8 +72,9 @@ void XVelkCopySubBuffer(XVelkBuffer buffer, GLint x, GLint y, GLint width, GLint
   const GLint left = cut(x, buffer->width), right = cut(int64_t{x} + width, buffer->width);
   const GLint low = cut(y, buffer->height), high = cut(int64_t{y} + height, buffer->height);
 
-  if (left < right && low < high)
+  if (left < right && low < high) {
     copy_to_front(*buffer, left, buffer->height - high, right - left, high - low);
+  }
   XSync(buffer->display, False);
 }
 

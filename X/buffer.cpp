@@ -55,13 +55,15 @@ void free_xvelk_buffer(xvelk_buffer* buffer) {
   xvelk_visual& visual = *buffer.xv_visual;
   buffer.gl_buffer = gl_create_framebuffer(visual.gl_visual);
   if (!buffer.gl_buffer || !choose_pixel_formats(visual, visual.gl_visual->RGBAMode) ||
-      !setup_palette(buffer, visual, find_colormap_sharer(buffer)))
+      !setup_palette(buffer, visual, find_colormap_sharer(buffer))) {
     return false;
+  }
   report_pixel_formats(visual);
 
   buffer.row_image = describe_image(buffer.display, visual.visinfo, MAX_WIDTH, 1, 32);
-  if (!buffer.row_image || !allocate_pixels(*buffer.row_image) || !make_graphics_contexts(buffer))
+  if (!buffer.row_image || !allocate_pixels(*buffer.row_image) || !make_graphics_contexts(buffer)) {
     return false;
+  }
 
   if (visual.gl_visual->DoubleBuffer) {
     buffer.back_kind = visual.prefer_ximage ? BACK_CLIENT_IMAGE : BACK_SERVER_PIXMAP;
@@ -97,8 +99,9 @@ XVelkBuffer XVelkCreateWindowBuffer(XVelkVisual visual, Window window) {
   const auto attributes = query_window(visual->display, window);
   if (!attributes) return nullptr;
   if (attributes->depth != visual->visinfo.depth) {
-    if (gl_debugging())
+    if (gl_debugging()) {
       std::fputs("XVelkCreateWindowBuffer: depth mismatch between visual and window!\n", stderr);
+    }
     return nullptr;
   }
 
@@ -142,8 +145,9 @@ XVelkBuffer XVelkFindBuffer(Display* display, Drawable drawable) {
 
 void XVelkGarbageCollect() {
   buffers.for_each([](xvelk_buffer& buffer) {
-    if (!buffer.is_pixmap && !window_still_exists(buffer.display, buffer.front_drawable))
+    if (!buffer.is_pixmap && !window_still_exists(buffer.display, buffer.front_drawable)) {
       XVelkDestroyBuffer(&buffer);
+    }
   });
 }
 

@@ -26,10 +26,11 @@ void fill_units(XImage& image, const area& box, uint32_t pixel) {
   XPutPixel(&image, box.x, box.top, pixel);
   const Unit unit = *start_of(box.top);
   const auto fill = [&](GLint row, std::size_t count) { fill_run(start_of(row), count, unit); };
-  if (box.width * sizeof unit == std::size_t(image.bytes_per_line))
+  if (box.width * sizeof unit == std::size_t(image.bytes_per_line)) {
     fill(box.top, std::size_t(box.width) * box.height);
-  else
+  } else {
     for_each_row(box, [&](GLint row) { fill(row, box.width); });
+  }
 }
 
 template <int DirectBits>
@@ -69,20 +70,24 @@ void clear_hpcr_ximage(const xvelk_context& context, const area& box, bool all) 
 void make_hpcr_pattern(xvelk_context& context, xvelk_color color) {
   const hpcr_format format(context);
   const bool black = (color.r | color.g | color.b) == 0;
-  for (int row = 0; row < PATTERN_HEIGHT; ++row)
-    for (int x = 0; x < PATTERN_WIDTH; ++x)
+  for (int row = 0; row < PATTERN_HEIGHT; ++row) {
+    for (int x = 0; x < PATTERN_WIDTH; ++x) {
       context.hpcr_clear_pattern[row][x] = black ? 0 : format.pixel(color, x, row);
+    }
+  }
 }
 
 void send_hpcr_pattern(const xvelk_context& context) {
   xvelk_buffer& buffer = *context.xv_buffer;
   XImage* image = buffer.row_image.get();
-  if (!buffer.hpcr_clear_pixmap)
+  if (!buffer.hpcr_clear_pixmap) {
     buffer.hpcr_clear_pixmap =
         XCreatePixmap(buffer.display, buffer.root, PATTERN_WIDTH, PATTERN_HEIGHT, image->depth);
+  }
   for (int row = 0; row < PATTERN_HEIGHT; ++row) {
-    for (int x = 0; x < PATTERN_WIDTH; ++x)
+    for (int x = 0; x < PATTERN_WIDTH; ++x) {
       XPutPixel(image, x, 0, context.hpcr_clear_pattern[row][x]);
+    }
     XPutImage(buffer.display, buffer.hpcr_clear_pixmap, buffer.copy_gc, image, 0, 0, 0, row,
               PATTERN_WIDTH, 1);
   }
@@ -123,12 +128,13 @@ GLbitfield xvelk_clear(gl_context* ctx, GLbitfield mask, GLboolean all, GLint x,
                        : area{x, buffer.height - y - height, width, height};
 
   if (box.width > 0 && box.height > 0) {
-    if (!draws_into_image(buffer))
+    if (!draws_into_image(buffer)) {
       clear_pixmap(buffer, box);
-    else if (context.xv_visual->hpcr_clear_enabled)
+    } else if (context.xv_visual->hpcr_clear_enabled) {
       clear_hpcr_ximage(context, box, all);
-    else
+    } else {
       clear_ximage(*buffer.back_image, box, context.clear_pixel);
+    }
   }
   return mask & ~GL_COLOR_BUFFER_BIT;
 }

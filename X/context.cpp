@@ -27,10 +27,11 @@ void bind(xvelk_context& context, xvelk_buffer& buffer) {
   current = &context;
   gl_make_current(ctx, buffer.gl_buffer);
 
-  if (buffer.made_current)
+  if (buffer.made_current) {
     gl_alloc_missing_planes(ctx);
-  else
+  } else {
     gl_follow_buffer_size(ctx);
+  }
   buffer.made_current = true;
 
   gl_set_first_viewport(ctx, buffer.width, buffer.height);

@@ -50,9 +50,10 @@ void setup_channel(xvelk_channel& channel, uint32_t mask, GLfloat gamma) {
   channel.field_to_byte = ((255 << FIELD_SCALE_SHIFT) + max - 1) / max;
 
   channel.dropped_bits = 8 - std::popcount(mask);
-  for (GLuint value = 0; value < 256; ++value)
+  for (GLuint value = 0; value < 256; ++value) {
     channel.to_pixel[value] = apply_gamma(gamma, value, 255) >> channel.dropped_bits
                                                                     << channel.shift;
+  }
   std::fill(channel.to_pixel + 256, std::end(channel.to_pixel), channel.to_pixel[255]);
 }
 
@@ -79,9 +80,11 @@ const packed_layout* find_packed_layout(const xvelk_visual& visual) {
   const bool linear = std::ranges::all_of(visual.gamma, [](GLfloat gamma) { return gamma == 1; });
   if (!linear || ImageByteOrder(visual.display) != NATIVE_BYTE_ORDER) return nullptr;
   const int bits_per_pixel = probe_bits_per_pixel(visual);
-  for (const packed_layout& layout : PACKED_LAYOUTS)
-    if (layout.masks == masks_of(visual.visinfo) && layout.bits_per_pixel == bits_per_pixel)
+  for (const packed_layout& layout : PACKED_LAYOUTS) {
+    if (layout.masks == masks_of(visual.visinfo) && layout.bits_per_pixel == bits_per_pixel) {
       return &layout;
+    }
+  }
   return nullptr;
 }
 
@@ -92,17 +95,19 @@ void setup_true_color(xvelk_visual& visual) {
     setup_channel(visual.channels[c], static_cast<uint32_t>(masks[c]), visual.gamma[c]);
     fewest_bits = std::min(fewest_bits, std::popcount(masks[c]));
   }
-  for (int cell = 0; cell < 16; ++cell)
+  for (int cell = 0; cell < 16; ++cell) {
     visual.true_dither_kernel[cell] = ORDERED_DITHER[cell] * 16 >> fewest_bits;
+  }
 
-  if (const packed_layout* layout = find_packed_layout(visual))
+  if (const packed_layout* layout = find_packed_layout(visual)) {
     set_formats(visual, layout->dithered, layout->undithered);
-  else if (masks == HPCR_MASKS && offers_color_recovery(visual.display))
+  } else if (masks == HPCR_MASKS && offers_color_recovery(visual.display)) {
     setup_hp_color_recovery(visual);
-  else if (visual.visinfo.depth > DEEPEST_DITHERED)
+  } else if (visual.visinfo.depth > DEEPEST_DITHERED) {
     set_formats(visual, PIXFMT_TRUECOLOR, PIXFMT_TRUECOLOR);
-  else
+  } else {
     set_formats(visual, PIXFMT_TRUEDITHER, PIXFMT_TRUECOLOR);
+  }
 }
 
 void setup_one_bit(xvelk_visual& visual) {
@@ -114,8 +119,9 @@ void setup_one_bit(xvelk_visual& visual) {
 
 void choose_gammas(xvelk_visual& visual) {
   GLfloat given[3] = {};
-  if (const char* text = std::getenv("VELK_GAMMA"))
+  if (const char* text = std::getenv("VELK_GAMMA")) {
     std::sscanf(text, "%f %f %f", &given[0], &given[1], &given[2]);
+  }
   const GLfloat red = given[0] > 0 ? given[0] : 1;
   for (int c = 0; c < 3; ++c) visual.gamma[c] = given[c] > 0 ? given[c] : red;
 }

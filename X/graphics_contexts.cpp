@@ -12,15 +12,17 @@ constexpr GC xvelk_buffer::*ALL_GCS[] = {&xvelk_buffer::mono_gc, &xvelk_buffer::
 void set_plane_mask(xvelk_buffer& buffer, unsigned long mask) {
   if (buffer.plane_mask == mask) return;
   buffer.plane_mask = mask;
-  for (GC gc : {buffer.mono_gc, buffer.pixel_gc, buffer.stipple_gc, buffer.clear_gc})
+  for (GC gc : {buffer.mono_gc, buffer.pixel_gc, buffer.stipple_gc, buffer.clear_gc}) {
     XSetPlaneMask(buffer.display, gc, mask);
+  }
 }
 
 void set_function(xvelk_buffer& buffer, int function) {
   if (buffer.gc_function == function) return;
   buffer.gc_function = function;
-  for (GC gc : {buffer.mono_gc, buffer.pixel_gc, buffer.stipple_gc})
+  for (GC gc : {buffer.mono_gc, buffer.pixel_gc, buffer.stipple_gc}) {
     XSetFunction(buffer.display, gc, function);
+  }
 }
 
 // The core chooses a primitive's path once for both buffers, so the server must draw in both.
@@ -86,8 +88,9 @@ bool make_graphics_contexts(xvelk_buffer& buffer) {
 }
 
 void free_graphics_contexts(xvelk_buffer& buffer) {
-  for (const auto gc : ALL_GCS)
+  for (const auto gc : ALL_GCS) {
     if (buffer.*gc) XFreeGC(buffer.display, buffer.*gc);
+  }
   if (buffer.hpcr_clear_pixmap) XFreePixmap(buffer.display, buffer.hpcr_clear_pixmap);
 }
 
@@ -120,7 +123,8 @@ bool xvelk_setup_polygon_stipple(gl_context* ctx) {
   // The server lays the pattern out from the top of the drawable, GL from the bottom.
   xvelk_buffer& buffer = x_buffer(ctx);
   std::array<GLuint, STIPPLE_SIZE> rows;
-  for (int row = 0; row < STIPPLE_SIZE; ++row)
+  for (int row = 0; row < STIPPLE_SIZE; ++row) {
     rows[row] = ctx->PolygonStipple[x_row(buffer, row) & (STIPPLE_SIZE - 1)];
+  }
   return buffer.stipple_rows == rows || send_stipple(buffer, rows);
 }

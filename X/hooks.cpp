@@ -77,19 +77,21 @@ void xvelk_update_state(gl_context* ctx) {
   if (!driver.PointsFunc) driver.PointsFunc = xvelk_get_points_func(ctx);
   if (!driver.LineFunc) driver.LineFunc = xvelk_get_line_func(ctx);
   if (!driver.TriangleFunc) driver.TriangleFunc = xvelk_get_triangle_func(ctx);
-  if (install_writers(ctx))
+  if (install_writers(ctx)) {
     install_readers(driver);
-  else if (draws_into_image(x_buffer(ctx)))
+  } else if (draws_into_image(x_buffer(ctx))) {
     gl_problem(nullptr, "Bad pixel format in xvelk_update_state (2)");
-  else
+  } else {
     gl_problem(nullptr, "Bad pixel format in xvelk_update_state (1)");
+  }
 }
 
 void reload_mono_pixel(gl_context* ctx) {
   const xvelk_context& context = x_context(ctx);
   const xvelk_color color = context.mono_color;
-  if (ctx->Visual->RGBAMode)
+  if (ctx->Visual->RGBAMode) {
     set_mono_color(ctx, color.r, color.g, color.b, color.a);
-  else
+  } else {
     set_mono_index(ctx, context.mono_pixel);
+  }
 }

@@ -53,10 +53,11 @@ color_plane channel_plane(const triangle& t) {
 
 template <class Format>
 uint32_t shaded_pixel(const Format& format, color_bytes c, GLint x, GLint row) {
-  if constexpr (HAS_BYTE_CHANNELS<Format>)
+  if constexpr (HAS_BYTE_CHANNELS<Format>) {
     return std::bit_cast<uint32_t>(c);
-  else
+  } else {
     return format.pixel({c[0], c[1], c[2], 0}, x, row);
+  }
 }
 
 template <class Format>
@@ -76,10 +77,11 @@ auto shaded_source(const xvelk_context& context, color_ramp color, GLint x, GLin
 // The row functions get a depth ramp as their last argument only under the depth test.
 template <bool DepthTest>
 [[gnu::always_inline]] inline void scan(const triangle& t, auto draw_row, auto... planes) {
-  if constexpr (DepthTest)
+  if constexpr (DepthTest) {
     scan_triangle(t, draw_row, planes..., depth_plane(t));
-  else
+  } else {
     scan_triangle(t, draw_row, planes...);
+  }
 }
 
 // Runs the vector body on a row, and returns what is left of that.
@@ -87,10 +89,11 @@ template <class Row>
 triangle_row start_wide(const gl_context* ctx, triangle_row row, auto source, auto... z) {
   auto* units = image_target<Row>(x_buffer(ctx)).row(row.y).address(row.x);
   GLint done;
-  if constexpr (sizeof...(z) > 0)
+  if constexpr (sizeof...(z) > 0) {
     done = wide_row_less(row.n, z..., depth_row(ctx, row), units, source);
-  else
+  } else {
     done = wide_row(row.n, units, source);
+  }
   return {row.x + done, row.y, row.n - done};
 }
 
@@ -106,10 +109,11 @@ template <class Format, class Row>
   const auto plot = [=](GLint i, color_bytes c) {
     pixels.put(row.x + i, shaded_pixel(format, c, row.x + i, dither_row));
   };
-  if constexpr (sizeof...(z) > 0)
+  if constexpr (sizeof...(z) > 0) {
     shade_row_less(row.n, z..., depth_row(ctx, row), color, plot);
-  else
+  } else {
     shade_row(row.n, color, plot);
+  }
 }
 
 // Out of line, so that short rows keep their registers.
@@ -136,8 +140,9 @@ void smooth_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint) {
 
   const auto draw_row = [&](triangle_row row, color_ramp color, auto... z) {
     if constexpr (IS_IN_MEMORY<Row> && has_encoder<Format>) {
-      if (row.n >= LONG_ROW) [[unlikely]]
+      if (row.n >= LONG_ROW) [[unlikely]] {
         return long_smooth_row<Format, Row>(ctx, row, color, z...);
+      }
     }
     smooth_row(ctx, format, image.row(row.y), smooth_dither_row<Format>(buffer, row.y), row, color,
                z...);
@@ -149,10 +154,11 @@ template <class Row>
 [[gnu::always_inline]] inline void flat_row(const gl_context* ctx, const auto& pixel_at, Row pixels,
                                             GLint dither_row, triangle_row row, auto... z) {
   const auto plot = [&](GLint i) { pixels.put(row.x + i, pixel_at(row.x + i, dither_row)); };
-  if constexpr (sizeof...(z) > 0)
+  if constexpr (sizeof...(z) > 0) {
     fill_row_less(row.n, z..., depth_row(ctx, row), plot);
-  else
+  } else {
     for (GLint i = 0; i < row.n; ++i) plot(i);
+  }
 }
 
 template <class Row>
@@ -176,8 +182,9 @@ void flat_triangle(gl_context* ctx, GLuint va, GLuint vb, GLuint vc, GLuint pv) 
 
   scan<DepthTest>(t, [&](triangle_row row, auto... z) {
     if constexpr (IS_IN_MEMORY<Row> && REPEATS_IN_FOUR<Format>) {
-      if (row.n >= LONG_ROW) [[unlikely]]
+      if (row.n >= LONG_ROW) [[unlikely]] {
         return long_flat_row<Row>(ctx, pixel_at, row, z...);
+      }
     }
     flat_row(ctx, pixel_at, image.row(row.y), x_row(buffer, row.y), row, z...);
   });
@@ -203,8 +210,9 @@ void with_drawing_format(const xvelk_context& context, auto visit) {
       constexpr bool any_layout =
           IS_ONE_OF<Format, truecolor_format, truedither_format, dither_format>;
       if constexpr (!IS_ONE_OF<Format, grayscale_format> &&
-                    (any_layout || !std::is_same_v<Row, xlib_row>))
+                    (any_layout || !std::is_same_v<Row, xlib_row>)) {
         visit.template operator()<Format, Row>();
+      }
     });
   });
 }
@@ -216,23 +224,26 @@ gl_triangle_func image_triangle_func(const xvelk_context& context, bool flat, bo
   with_drawing_format(context, [&]<class Format, class Row>() {
     // Flat true colour is never dithered.
     using Flat = std::conditional_t<IS_ONE_OF<Format, truedither_format>, truecolor_format, Format>;
-    if (flat)
+    if (flat) {
       function = depth_test ? flat_triangle<Flat, Row, true> : flat_triangle<Flat, Row, false>;
-    else
+    } else {
       function =
           depth_test ? smooth_triangle<Format, Row, true> : smooth_triangle<Format, Row, false>;
+    }
   });
   return function;
 }
 
 gl_line_func image_line_func(const xvelk_context& context, bool depth_test) {
-  if (context.pixel_format == PIXFMT_DITHER && context.xv_visual->visinfo.depth != 8)
+  if (context.pixel_format == PIXFMT_DITHER && context.xv_visual->visinfo.depth != 8) {
     return nullptr;
+  }
   gl_line_func function = nullptr;
   with_drawing_format(context, [&]<class Format, class Row>() {
-    if constexpr (!IS_ONE_OF<Format, truedither_format>)
+    if constexpr (!IS_ONE_OF<Format, truedither_format>) {
       function = depth_test ? flat_line<Format, Row, line_depth::test_and_write>
                             : flat_line<Format, Row, line_depth::none>;
+    }
   });
   return function;
 }

@@ -45,11 +45,14 @@ template <int DirectBits>
 void with_row_type(const XImage& image, auto visit) {
   const int bits = image.bits_per_pixel;
   const bool native = image.byte_order == NATIVE_BYTE_ORDER;
-  if constexpr ((DirectBits & 32) != 0)
+  if constexpr ((DirectBits & 32) != 0) {
     if (bits == 32 && native) return visit.template operator()<memory_row<uint32_t>>();
-  if constexpr ((DirectBits & 16) != 0)
+  }
+  if constexpr ((DirectBits & 16) != 0) {
     if (bits == 16 && native) return visit.template operator()<memory_row<uint16_t>>();
-  if constexpr ((DirectBits & 8) != 0)
+  }
+  if constexpr ((DirectBits & 8) != 0) {
     if (bits == 8) return visit.template operator()<memory_row<uint8_t>>();
+  }
   visit.template operator()<xlib_row>();
 }

@@ -53,9 +53,10 @@ class color_allocator {
   }
 
   void report() const {
-    if (inexact_ && gl_debugging())
+    if (inexact_ && gl_debugging()) {
       std::fprintf(stderr, "Note: %d out of %d needed colors do not match exactly.\n", inexact_,
                    needed_);
+    }
   }
 
  private:
@@ -101,12 +102,15 @@ void setup_color_cube(xvelk_palette& palette, const GLfloat gamma[3], color_allo
   };
   const auto byte = [&](int c, GLuint level) { return level * 255 / TOP_LEVEL[c]; };
 
-  for (GLuint r = 0; r < CUBE_REDS; ++r)
-    for (GLuint g = 0; g < CUBE_GREENS; ++g)
-      for (GLuint b = 0; b < CUBE_BLUES; ++b)
+  for (GLuint r = 0; r < CUBE_REDS; ++r) {
+    for (GLuint g = 0; g < CUBE_GREENS; ++g) {
+      for (GLuint b = 0; b < CUBE_BLUES; ++b) {
         palette.color_table[cube_cell(r, g, b)] = allocator.alloc_nearest_color(
             x_color(intensity(0, r), intensity(1, g), intensity(2, b)),
             {byte(0, r), byte(1, g), byte(2, b)});
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -131,10 +135,11 @@ bool setup_palette(xvelk_buffer& buffer, const xvelk_visual& visual, const xvelk
     (gray ? setup_gray_colormap : setup_color_cube)(buffer.palette, visual.gamma, allocator);
     buffer.palette.filled = !trap.caught();
   }
-  if (buffer.palette.filled)
+  if (buffer.palette.filled) {
     allocator.report();
-  else
+  } else {
     free_palette(buffer);
+  }
   return buffer.palette.filled;
 }
 

@@ -8,10 +8,11 @@ unsigned long lone_pixel(const xvelk_context& context, xvelk_color color, GLint 
                          const char* bad_format) {
   uint32_t pixel = 0;
   const bool rgba = with_format(context.pixel_format, [&]<class Format>() {
-    if constexpr (std::is_same_v<Format, one_bit_format>)
+    if constexpr (std::is_same_v<Format, one_bit_format>) {
       pixel = Format(context).undithered_pixel(color);
-    else if (context.xv_buffer || !std::is_base_of_v<palette_format, Format>)
+    } else if (context.xv_buffer || !std::is_base_of_v<palette_format, Format>) {
       pixel = Format(context).pixel(color, x, row);
+    }
   });
   if (!rgba && context.pixel_format != PIXFMT_INDEX) gl_problem(nullptr, bad_format);
   return pixel;

@@ -27,8 +27,9 @@ gl_points_func xvelk_get_points_func(gl_context* ctx) {
 }
 
 gl_line_func xvelk_get_line_func(gl_context* ctx) {
-  if (ctx->Line.SmoothFlag || ctx->Line.StippleFlag || ctx->Texture.Enabled || !is_flat(ctx))
+  if (ctx->Line.SmoothFlag || ctx->Line.StippleFlag || ctx->Texture.Enabled || !is_flat(ctx)) {
     return nullptr;
+  }
   if (server_can_draw(ctx)) {
     setup_line_gc(ctx);
     return flat_pixmap_line;
@@ -40,8 +41,9 @@ gl_line_func xvelk_get_line_func(gl_context* ctx) {
 gl_triangle_func xvelk_get_triangle_func(gl_context* ctx) {
   if (ctx->Polygon.SmoothFlag || ctx->Texture.Enabled) return nullptr;
   const bool stippled = ctx->Polygon.StippleFlag;
-  if (server_can_draw(ctx) && is_flat(ctx))
+  if (server_can_draw(ctx) && is_flat(ctx)) {
     return !stippled || xvelk_setup_polygon_stipple(ctx) ? flat_pixmap_triangle : nullptr;
+  }
   if (!can_store_directly(ctx) || stippled) return nullptr;
   return image_triangle_func(x_context(ctx), is_flat(ctx), tests_depth(ctx));
 }

@@ -35,8 +35,9 @@ void decode_row(Format format, Row row, GLint x, GLint n, GLubyte (*__restrict r
 void read_index_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLuint index[]) {
   if (n == 0) return;
   const span_source source = find_span(x_buffer(ctx), n, x, y);
-  for (GLuint i = 0; i < n; ++i)
+  for (GLuint i = 0; i < n; ++i) {
     index[i] = source.image ? XGetPixel(source.image, source.x + i, source.row) : 0;
+  }
 }
 
 void read_color_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLubyte rgba[][4]) {
@@ -53,9 +54,10 @@ void read_color_span(gl_context* ctx, GLuint n, GLint x, GLint y, GLubyte rgba[]
                               first = source.x] { decode_row(format, row, first, n, rgba); });
     });
   });
-  if (!read)
+  if (!read) {
     gl_problem(nullptr, source.fetched ? "Problem in DD.read_color_span (1)"
                                        : "Problem in DD.read_color_span (2)");
+  }
 }
 
 // 0 when it is not on the screen.
@@ -67,8 +69,9 @@ GLuint read_pixel(gl_context* ctx, GLint x, GLint y) {
 
 void read_index_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[], GLuint index[],
                        const GLubyte mask[]) {
-  for (GLuint i = 0; i < n; ++i)
+  for (GLuint i = 0; i < n; ++i) {
     if (mask[i]) index[i] = read_pixel(ctx, x[i], y[i]);
+  }
 }
 
 void read_color_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
@@ -78,8 +81,9 @@ void read_color_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y
   const bool read = with_format(context.pixel_format, [&]<class Format>() {
     const Format format(context);
     const auto convert = [&](auto pixel_at) {
-      for (GLuint i = 0; i < n; ++i)
+      for (GLuint i = 0; i < n; ++i) {
         if (mask[i]) set_color(rgba[i], format.color(pixel_at(x[i], y[i])));
+      }
     };
     if (draws_into_image(buffer)) {
       XImage& image = *buffer.back_image;

@@ -57,21 +57,24 @@ void pixmap_points(gl_context* ctx, GLuint first, GLuint last) {
   for (GLuint i = first; i <= last; ++i) {
     if (ctx->VB->ClipCode[i] || !are_drawable(ctx, i)) continue;
     const XPoint point = pixel_under(ctx, i);
-    if (ctx->VB->SameColor)
+    if (ctx->VB->SameColor) {
       batch[count++] = point;
-    else
+    } else {
       XDrawPoint(buffer.display, buffer.draw_target, solid_gc(ctx, i), point.x, point.y);
+    }
   }
-  if (count)
+  if (count) {
     XDrawPoints(buffer.display, buffer.draw_target, buffer.mono_gc, batch, count, CoordModeOrigin);
+  }
 }
 
 void setup_line_gc(gl_context* ctx) {
   constexpr GLint THIN = 0;  // one pixel wide, by the server's fastest method
   const GLint width = truncate_to<int16_t>(ctx->Line.Width + 0.5f);
   const xvelk_buffer& buffer = x_buffer(ctx);
-  for (GC gc : {buffer.mono_gc, buffer.pixel_gc})
+  for (GC gc : {buffer.mono_gc, buffer.pixel_gc}) {
     XSetLineAttributes(buffer.display, gc, width > 1 ? width : THIN, LineSolid, CapButt, JoinBevel);
+  }
 }
 
 void flat_pixmap_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {

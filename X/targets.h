@@ -77,16 +77,18 @@ class image_target {
     GLint done = 0;
     if constexpr (IS_IN_MEMORY<Row>) {
       // The vector form rewrites masked-off pixels, and those may lie outside the image.
-      if (n >= LONG_ROW && x >= 0 && x + n <= image_.width)
+      if (n >= LONG_ROW && x >= 0 && x + n <= image_.width) {
         done = wide_span(n, row(y).address(x), mask, source);
+      }
     }
     span(n - done, x + done, y, mask ? mask + done : nullptr,
          [=](GLint i) { return pixel(done + i); });
   }
 
   void pixels(GLint n, const GLint x[], const GLint y[], const GLubyte mask[], auto pixel) const {
-    for (GLint i = 0; i < n; ++i)
+    for (GLint i = 0; i < n; ++i) {
       if (mask[i]) row(y[i]).put(x[i], pixel(i));
+    }
   }
 
  private:
@@ -98,8 +100,9 @@ class image_target {
       for (; i + N <= n; i += N) {
         u32<N> pixels = values.next(), kept = u32<N>{} + SpanKeeps;
         if (mask) kept |= u32<N>(load_widened<N>(mask + i) == 0);
-        if (mask || SpanKeeps)
+        if (mask || SpanKeeps) {
           pixels = select_lanes(kept, u32<N>(load_widened<N>(units + i)), pixels);
+        }
         store_narrowed(units + i, pixels & std::numeric_limits<Unit>::max());
       }
       return i;

@@ -25,9 +25,10 @@ bool has_buffer(Display* display, Drawable drawable) { return XVelkFindBuffer(di
 
 // A visual without channel fields reports its depth, split three ways.
 std::array<GLint, 3> channel_bits(const XVisualInfo& info) {
-  if (is_true_color(info.c_class))
+  if (is_true_color(info.c_class)) {
     return {std::popcount(info.red_mask), std::popcount(info.green_mask),
             std::popcount(info.blue_mask)};
+  }
   const GLint red = info.depth / 3, green = (info.depth - red) / 2;
   return {red, green, info.depth - red - green};
 }

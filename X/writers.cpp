@@ -163,9 +163,11 @@ struct plain_writers<server_target> {
   static void mono_pixels(gl_context* ctx, GLuint n, const GLint x[], const GLint y[],
                           const GLubyte mask[]) {
     const xvelk_buffer& buffer = x_buffer(ctx);
-    for (GLuint i = 0; i < n; ++i)
-      if (mask[i])
+    for (GLuint i = 0; i < n; ++i) {
+      if (mask[i]) {
         XDrawPoint(buffer.display, buffer.draw_target, buffer.mono_gc, x[i], x_row(buffer, y[i]));
+      }
+    }
   }
 };
 

@@ -45,8 +45,9 @@ Bool reports_bad_drawable(Display* display, XErrorEvent* event, xError* wire) {
   const watched_display* watch = find_watch(display);
   if (!watch) return True;
   if (is_drawing_request(event->request_code) &&
-      watch->watcher.draws_into(display, event->resourceid))
+      watch->watcher.draws_into(display, event->resourceid)) {
     return False;
+  }
   return !watch->previous_filter || watch->previous_filter(display, event, wire);
 }
 
@@ -88,8 +89,9 @@ x_error_trap::~x_error_trap() {
 int x_error_trap::handle(Display* display, XErrorEvent* event) {
   x_error_trap& trap = *active_trap;
   const bool earlier = static_cast<long>(event->serial - trap.first_request_) < 0;
-  if (display != trap.display_ || earlier)
+  if (display != trap.display_ || earlier) {
     return trap.previous_ ? trap.previous_(display, event) : 0;
+  }
   trap.caught_ = true;
   return 0;
 }

@@ -38,8 +38,9 @@ void measure(benchmark::State& state, const Workload& workload) {
     if (glGetError() != GL_NO_ERROR) state.SkipWithError("the workload made a GL error");
   }
   const Action run = workload.yardstick.start();
-  while (theirs.size() < std::min(ours.size(), kMostYardstickRuns))
+  while (theirs.size() < std::min(ours.size(), kMostYardstickRuns)) {
     theirs.push_back(seconds_of(run));
+  }
 
   state.SetLabel(workload.yardstick.name);
   state.counters = {{"ours", median(ours)},
@@ -77,8 +78,9 @@ class RatioTable : public benchmark::BenchmarkReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   for (const auto& workloads : {offscreen_workloads(), glx_workloads()}) {
-    for (const Workload& workload : workloads)
+    for (const Workload& workload : workloads) {
       benchmark::RegisterBenchmark(workload.name.c_str(), measure, workload)->UseManualTime();
+    }
   }
   RatioTable table;
   benchmark::RunSpecifiedBenchmarks(&table);

@@ -36,8 +36,9 @@ bool handle_events(Display* display, View& view) {
     XEvent event;
     XNextEvent(display, &event);
     if (event.type == KeyPress && XLookupKeysym(&event.xkey, 0) == XK_Escape) return false;
-    if (event.type == ClientMessage && Atom(event.xclient.data.l[0]) == close_request(display))
+    if (event.type == ClientMessage && Atom(event.xclient.data.l[0]) == close_request(display)) {
       return false;
+    }
     if (event.type == ConfigureNotify) {
       view.width = event.xconfigure.width;
       view.height = event.xconfigure.height;

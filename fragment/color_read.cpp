@@ -34,8 +34,9 @@ void read_destination(gl_context* ctx, scattered_positions at, GLubyte dest[][4]
                       const GLubyte mask[]) {
   std::memset(dest, 0, at.n * sizeof *dest);
   ctx->Driver.ReadRGBAPixels(ctx, at.n, at.x, at.y, dest, mask);
-  if (ctx->RasterMask & RASTER_ALPHA_BUFFER)
+  if (ctx->RasterMask & RASTER_ALPHA_BUFFER) {
     gl_read_alpha_pixels(ctx, at.n, at.x, at.y, dest, mask);
+  }
 }
 
 void read_destination(gl_context* ctx, scattered_positions at, GLuint dest[],

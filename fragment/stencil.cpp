@@ -151,8 +151,9 @@ void gl_clear_stencil_buffer(gl_context* ctx) {
   const GLubyte value = ctx->Stencil.Clear, bits = ctx->Stencil.WriteMask;
   if (bits == STENCIL_MAX) return fill_plane(ctx, plane, value);
   for_each_scissored_run(ctx, [=](std::ptrdiff_t offset, std::size_t count) {
-    for (GLubyte& stored : std::span(plane + offset, count))
+    for (GLubyte& stored : std::span(plane + offset, count)) {
       stored = merge_bits(bits, value, stored);
+    }
   });
 }
 

@@ -11,10 +11,11 @@ namespace {
 // The driver then fills without being told the colour again, until a colour call clears SameColor.
 void hand_over_mono_color(gl_context* ctx) {
   const GLubyte* color = ctx->Current.ByteColor;
-  if (ctx->Visual->RGBAMode)
+  if (ctx->Visual->RGBAMode) {
     ctx->Driver.SetMonoColor(ctx, color[0], color[1], color[2], color[3]);
-  else
+  } else {
     ctx->Driver.SetMonoIndex(ctx, ctx->Current.Index);
+  }
 }
 
 GLenum fragment_kind(GLenum mode) {
@@ -54,10 +55,11 @@ void gl_Begin(gl_context* ctx, GLenum mode) {
 
 void gl_End(gl_context* ctx) {
   if (!inside_begin_end(ctx)) return gl_error(ctx, GL_INVALID_OPERATION, "glEnd");
-  if (ctx->VB->Count > 0)
+  if (ctx->VB->Count > 0) {
     gl_transform_vb_part1(ctx, true);
-  else
+  } else {
     finish_material_changes(ctx);
+  }
   if (ctx->PB->Count > 0) gl_flush_pb(ctx);
   if (ctx->Driver.End) ctx->Driver.End(ctx);
   ctx->Primitive = PRIM_OUTSIDE_BEGIN_END;

@@ -19,7 +19,7 @@ struct interpolation {
   }
 
   void operator()(GLubyte colors[][4]) const {
-    for (int c = 0; c < 4; c++) colors[Dst][c] = GLubyte(between(colors[In][c], colors[Out][c]));
+    for (int c = 0; c < 4; ++c) colors[Dst][c] = GLubyte(between(colors[In][c], colors[Out][c]));
   }
 
   void operator()(GLuint indexes[]) const {

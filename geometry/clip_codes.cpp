@@ -20,7 +20,7 @@ void project_and_cliptest(gl_context* ctx) {
   size_t outside = 0;
   with_typed_matrix<MATRIX_PERSPECTIVE, MATRIX_ORTHO, MATRIX_IDENTITY>(
       ctx->ProjectionMatrix, ctx->ProjectionMatrixType, [&](const auto projection) {
-        for (size_t i = start; i < end; i++) {
+        for (size_t i = start; i < end; ++i) {
           const float4 clip = projection(load_float4(vb.EyeCoord[i]));
           store_float4(vb.ClipCoord[i], clip);
           if (gl_viewclip_point(clip)) [[likely]] {
@@ -44,11 +44,11 @@ user_clip_result test_user_clip_planes(gl_context* ctx) {
   vertex_buffer& vb = *ctx->VB;
   const size_t count = vb.Count;
   user_clip_result result = USER_CLIP_NONE_OUT;
-  for (int p = 0; p < MAX_CLIP_PLANES; p++) {
+  for (int p = 0; p < MAX_CLIP_PLANES; ++p) {
     if (!ctx->Transform.ClipEnabled[p]) continue;
     const float4 plane = load_float4(ctx->Transform.ClipEquation[p]);
     size_t outside = 0;
-    for (size_t i = 0; i < count; i++) {
+    for (size_t i = 0; i < count; ++i) {
       if (!outside_user_plane(dot4(load_float4(vb.EyeCoord[i]), plane))) continue;
       vb.ClipCode[i] |= CLIP_USER;
       outside++;
@@ -74,9 +74,10 @@ void compute_clip_codes(gl_context* ctx) {
 
 bool gl_userclip_point(const gl_context* ctx, float4 eye) {
   const gl_transform_attrib& transform = ctx->Transform;
-  for (int p = 0; p < MAX_CLIP_PLANES; p++) {
-    if (transform.ClipEnabled[p] && dot4(eye, load_float4(transform.ClipEquation[p])) < 0)
+  for (int p = 0; p < MAX_CLIP_PLANES; ++p) {
+    if (transform.ClipEnabled[p] && dot4(eye, load_float4(transform.ClipEquation[p])) < 0) {
       return false;
+    }
   }
   return true;
 }

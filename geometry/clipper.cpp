@@ -84,7 +84,7 @@ GLuint cut_polygon(gl_context* ctx, const Plane& plane, GLuint n, GLuint list[VB
   GLuint count = 0;
   GLuint previous = list[n - 1];
   bool previous_inside = inside(previous);
-  for (GLuint i = 0; i < n; i++) {
+  for (GLuint i = 0; i < n; ++i) {
     const GLuint current = list[i];
     const bool current_inside = inside(current);
     if (current_inside != previous_inside) {
@@ -111,9 +111,10 @@ GLuint cut_polygon(gl_context* ctx, const Plane& plane, GLuint n, GLuint list[VB
 // Whether `cut` answers true for each enabled user plane. It is not asked again after a false.
 bool passes_user_planes(const gl_context* ctx, auto cut) {
   const gl_transform_attrib& transform = ctx->Transform;
-  for (int p = 0; p < MAX_CLIP_PLANES; p++) {
-    if (transform.ClipEnabled[p] && !cut(user_plane{load_float4(transform.ClipEquation[p])}))
+  for (int p = 0; p < MAX_CLIP_PLANES; ++p) {
+    if (transform.ClipEnabled[p] && !cut(user_plane{load_float4(transform.ClipEquation[p])})) {
       return false;
+    }
   }
   return true;
 }
@@ -145,8 +146,9 @@ GLuint gl_viewclip_polygon(gl_context* ctx, GLuint n, GLuint list[VB_SIZE]) {
 void project_new_vertices(gl_context* ctx) {
   vertex_buffer& vb = *ctx->VB;
   const matrix_columns projection(ctx->ProjectionMatrix);
-  for (GLuint slot = VB_BATCH; slot < vb.NextClipSlot; slot++)
+  for (GLuint slot = VB_BATCH; slot < vb.NextClipSlot; ++slot) {
     store_float4(vb.ClipCoord[slot], projection * load_float4(vb.EyeCoord[slot]));
+  }
 }
 
 // Ends near the largest float overflow on the way.
@@ -158,8 +160,9 @@ bool new_vertices_are_finite(const vertex_buffer& vb) {
 void map_clipped_vertices(gl_context* ctx, GLuint start, GLuint end) {
   vertex_buffer& vb = *ctx->VB;
   const window_mapping mapping(ctx->Viewport);
-  for (GLuint slot = start; slot < end; slot++)
+  for (GLuint slot = start; slot < end; ++slot) {
     store_float3(vb.WinCoord[slot], mapping.of_clipped_vertex(load_float4(vb.ClipCoord[slot])));
+  }
   if (ctx->Driver.SetupVertices && start < end) ctx->Driver.SetupVertices(ctx, start, end);
 }
 

@@ -73,10 +73,11 @@ void gl_Color4fv(gl_context* ctx, const GLfloat* v) { plain_colors::color4fv(ctx
 void gl_Color4ubv(gl_context* ctx, const GLubyte* v) { plain_colors::color4ubv(ctx, v); }
 
 void gl_set_color_function(gl_context* ctx) {
-  if (ctx->Light.ColorMaterialEnabled)
+  if (ctx->Light.ColorMaterialEnabled) {
     material_colors::install(ctx);
-  else
+  } else {
     plain_colors::install(ctx);
+  }
 }
 
 void gl_Indexi(gl_context* ctx, GLint c) {

@@ -38,8 +38,9 @@ inline std::optional<GLuint> prepare_face(gl_context* ctx, GLfloat area,
   if (area == 0 && !polygon.Unfilled) return std::nullopt;
   const GLuint side = (area < 0) != (polygon.FrontFace == GL_CW) ? BACK_SIDE : FRONT_SIDE;
   if (polygon.CullBits & (CULL_FRONT << side)) return std::nullopt;
-  if (polygon.OffsetAny)
+  if (polygon.OffsetAny) {
     compute_polygon_offset(ctx, edges.normal(0), edges.normal(1), edges.normal(2));
+  }
   if (ctx->LightTwoSide) show_side(*ctx->VB, side);
   return side;
 }
@@ -47,7 +48,7 @@ inline std::optional<GLuint> prepare_face(gl_context* ctx, GLfloat area,
 // Positive for a counter-clockwise polygon.
 GLfloat window_polygon_area(const vertex_buffer& vb, GLuint n, const GLuint list[]) {
   GLfloat sum = 0;
-  for (GLuint k = 0; k < n; k++) {
+  for (GLuint k = 0; k < n; ++k) {
     const GLfloat* from = vb.WinCoord[list[k]];
     const GLfloat* to = vb.WinCoord[list[k + 1 < n ? k + 1 : 0]];
     sum += (from[0] - to[0]) * (from[1] + to[1]);
@@ -63,7 +64,7 @@ bool on_boundary(const gl_context* ctx, GLuint slot) {
 }
 
 void draw_fan(gl_context* ctx, GLuint n, const GLuint list[], GLuint pv) {
-  for (GLuint k = 2; k < n; k++) ctx->Driver.TriangleFunc(ctx, list[0], list[k - 1], list[k], pv);
+  for (GLuint k = 2; k < n; ++k) ctx->Driver.TriangleFunc(ctx, list[0], list[k - 1], list[k], pv);
 }
 
 // One side may still be filled.
@@ -71,13 +72,13 @@ void draw_unfilled_polygon(gl_context* ctx, GLuint n, const GLuint list[], GLuin
   const gl_driver_table& driver = ctx->Driver;
   switch (side == BACK_SIDE ? ctx->Polygon.BackMode : ctx->Polygon.FrontMode) {
     case GL_POINT:
-      for (GLuint k = 0; k < n; k++) {
+      for (GLuint k = 0; k < n; ++k) {
         if (on_boundary(ctx, list[k])) driver.PointsFunc(ctx, list[k], list[k]);
       }
       break;
     case GL_LINE:
       ctx->StippleCounter = 0;
-      for (GLuint k = 0; k < n; k++) {
+      for (GLuint k = 0; k < n; ++k) {
         const GLuint from = list[k > 0 ? k - 1 : n - 1];
         if (on_boundary(ctx, from)) driver.LineFunc(ctx, from, list[k], pv);
       }

@@ -45,7 +45,7 @@ void store_hit_record(gl_selection& select) {
   put(select.NameStackDepth);
   put(hit_depth(select.HitMinZ));
   put(hit_depth(select.HitMaxZ));
-  for (GLuint i = 0; i < select.NameStackDepth; i++) put(select.NameStack[i]);
+  for (GLuint i = 0; i < select.NameStackDepth; ++i) put(select.NameStack[i]);
   select.Hits++;
   forget_hit(select);
 }
@@ -92,8 +92,9 @@ GLint gl_RenderMode(gl_context* ctx, GLenum mode) {
 // ---- Feedback ----
 
 void gl_FeedbackBuffer(gl_context* ctx, GLsizei size, GLenum type, GLfloat* buffer) {
-  if (inside_begin_end(ctx) || ctx->RenderMode == GL_FEEDBACK)
+  if (inside_begin_end(ctx) || ctx->RenderMode == GL_FEEDBACK) {
     return gl_error(ctx, GL_INVALID_OPERATION, "glFeedbackBuffer");
+  }
   if (size < 0) return gl_error(ctx, GL_INVALID_VALUE, "glFeedbackBuffer(size<0)");
   if (!buffer) {
     ctx->Feedback.BufferSize = 0;
@@ -130,8 +131,9 @@ void gl_feedback_vertex(gl_context* ctx, GLfloat x, GLfloat y, GLfloat z, GLfloa
 // ---- Selection ----
 
 void gl_SelectBuffer(gl_context* ctx, GLsizei size, GLuint* buffer) {
-  if (inside_begin_end(ctx) || ctx->RenderMode == GL_SELECT)
+  if (inside_begin_end(ctx) || ctx->RenderMode == GL_SELECT) {
     return gl_error(ctx, GL_INVALID_OPERATION, "glSelectBuffer");
+  }
   if (size < 0) return gl_error(ctx, GL_INVALID_VALUE, "glSelectBuffer(size<0)");
   gl_selection& select = ctx->Select;
   select.Buffer = buffer;
@@ -167,8 +169,9 @@ void gl_PushName(gl_context* ctx, GLuint name) {
   if (!name_command_applies(ctx, "glPushName")) return;
   gl_selection& select = ctx->Select;
   store_hit_record(select);
-  if (select.NameStackDepth == MAX_NAME_STACK_DEPTH)
+  if (select.NameStackDepth == MAX_NAME_STACK_DEPTH) {
     return gl_error(ctx, GL_STACK_OVERFLOW, "glPushName");
+  }
   select.NameStack[select.NameStackDepth++] = name;
 }
 

@@ -31,7 +31,7 @@ inline void shade_fast(gl_context* ctx, GLuint side, GLuint first, GLuint n) {
   auto* color = colors_of(vb, side) + first;
   if (!vb.SameNormal) return gl_shade_rgba_fast(ctx, side, n, vb.Normal + first, color);
   gl_shade_rgba_fast(ctx, side, 1, vb.Normal + first, color);
-  for (size_t i = 1; i < n; i++) copy_array(color[i], color[0]);
+  for (size_t i = 1; i < n; ++i) copy_array(color[i], color[0]);
 }
 
 }  // namespace

@@ -97,8 +97,9 @@ bool allows_fast_shading(const gl_light_attrib& lighting) {
     for (const gl_light* light = lighting.FirstEnabled; light; light = light->NextEnabled) {
       if (light->EyePosition[3] != 0 || light->SpotCutoff != NO_SPOT ||
           !no_negative_rgb(light->DiffuseProduct[side]) ||
-          !no_negative_rgb(light->SpecularProduct[side]))
+          !no_negative_rgb(light->SpecularProduct[side])) {
         return false;
+      }
     }
   }
   return true;
@@ -160,10 +161,12 @@ void gl_LightModelfv(gl_context* ctx, GLenum pname, const GLfloat* params) {
     case GL_LIGHT_MODEL_LOCAL_VIEWER: model.LocalViewer = params[0] != 0; break;
     case GL_LIGHT_MODEL_TWO_SIDE: model.TwoSide = params[0] != 0; break;
     case GL_LIGHT_MODEL_COLOR_CONTROL:
-      if (params[0] == GLfloat(GL_SINGLE_COLOR) || params[0] == GLfloat(GL_SEPARATE_SPECULAR_COLOR))
+      if (params[0] == GLfloat(GL_SINGLE_COLOR) ||
+          params[0] == GLfloat(GL_SEPARATE_SPECULAR_COLOR)) {
         model.ColorControl = to_enum(params[0]);
-      else
+      } else {
         gl_error(ctx, GL_INVALID_ENUM, "glLightModel(param)");
+      }
       break;
     default: gl_error(ctx, GL_INVALID_ENUM, "glLightModel");
   }
@@ -174,7 +177,7 @@ void gl_compute_spot_exp_table(gl_light* light) {
   constexpr GLdouble NEGLIGIBLE = 100.0 * FLT_MIN;  // keeps slow denormals out of shading
   constexpr int LAST = SPOT_TABLE_SIZE - 1;
   GLdouble power = 1;
-  for (int i = LAST; i >= 0; i--) {
+  for (int i = LAST; i >= 0; --i) {
     if (power > 0) power = std::pow(GLdouble(i) / LAST, GLdouble(light->SpotExponent));
     if (i == 0 || !(power >= NEGLIGIBLE)) power = 0;
     GLfloat* row = light->SpotTable[i];

@@ -61,8 +61,9 @@ void assign(GLfloat (&values)[N], const GLfloat* params) {
   for_each_attribute(bitmask,
                      [&](auto member, GLuint side) { assign(materials[side].*member, params); });
   for (GLuint side : {FRONT_SIDE, BACK_SIDE}) {
-    if (materials[side].Shininess != old_shininess[side])
+    if (materials[side].Shininess != old_shininess[side]) {
       gl_compute_material_shine_table(&materials[side]);
+    }
   }
   ctx->NewState |= NEW_LIGHTING;
 }
@@ -125,7 +126,7 @@ void apply_vertex_material(gl_context* ctx, GLuint slot) {
 
 void apply_material_changes(gl_context* ctx, GLuint start, GLuint end) {
   if (ctx->VB->SameMaterial) return;
-  for (GLuint slot = start; slot < end; slot++) {
+  for (GLuint slot = start; slot < end; ++slot) {
     if (ctx->VB->MaterialChanges[slot]) apply_vertex_material(ctx, slot);
   }
 }

@@ -26,12 +26,14 @@ struct matrix_stack {
 };
 
 matrix_stack selected_stack(gl_context* ctx) {
-  if (ctx->Transform.MatrixMode == GL_MODELVIEW)
+  if (ctx->Transform.MatrixMode == GL_MODELVIEW) {
     return {ctx->ModelViewMatrix, ctx->NewModelViewMatrix, ctx->ModelViewStackDepth,
             ctx->ModelViewStack};
-  if (ctx->Transform.MatrixMode == GL_PROJECTION)
+  }
+  if (ctx->Transform.MatrixMode == GL_PROJECTION) {
     return {ctx->ProjectionMatrix, ctx->NewProjectionMatrix, ctx->ProjectionStackDepth,
             ctx->ProjectionStack};
+  }
   const GLuint unit = ctx->Texture.CurrentTransformUnit;
   return {ctx->TextureMatrix[unit], ctx->NewTextureMatrix, ctx->TextureStackDepth[unit],
           ctx->TextureStack[unit]};
@@ -64,8 +66,9 @@ gl_matrix_type first_form_of(const gl_matrix& m, std::initializer_list<gl_matrix
 
 void gl_MatrixMode(gl_context* ctx, GLenum mode) {
   if (refused_inside_begin_end(ctx, "glMatrixMode")) return;
-  if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE)
+  if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE) {
     return gl_error(ctx, GL_INVALID_ENUM, "glMatrixMode");
+  }
   ctx->Transform.MatrixMode = mode;
 }
 
@@ -74,8 +77,9 @@ void gl_PushMatrix(gl_context* ctx) {
   const matrix_stack stack = selected_stack(ctx);
   if (stack.full()) return gl_error(ctx, GL_STACK_OVERFLOW, "glPushMatrix");
   stack.Saved[stack.Depth++] = stack.Current;
-  if (projection_selected(ctx))
+  if (projection_selected(ctx)) {
     copy_array(ctx->NearFar[stack.Depth], ctx->NearFar[stack.Depth - 1]);
+  }
 }
 
 void gl_PopMatrix(gl_context* ctx) {
@@ -83,8 +87,9 @@ void gl_PopMatrix(gl_context* ctx) {
   const matrix_stack stack = selected_stack(ctx);
   if (stack.Depth == 0) return gl_error(ctx, GL_STACK_UNDERFLOW, "glPopMatrix");
   stack.edit() = stack.Saved[--stack.Depth];
-  if (projection_selected(ctx))
+  if (projection_selected(ctx)) {
     report_near_far(ctx, ctx->NearFar[stack.Depth][0], ctx->NearFar[stack.Depth][1]);
+  }
 }
 
 void gl_LoadIdentity(gl_context* ctx) {
@@ -180,7 +185,7 @@ void gl_analyze_projection_matrix(gl_context* ctx) {
 }
 
 void gl_analyze_texture_matrix(gl_context* ctx) {
-  for (int unit = 0; unit < MAX_TEX_SETS; unit++) {
+  for (int unit = 0; unit < MAX_TEX_SETS; ++unit) {
     ctx->TextureMatrixType[unit] =
         first_form_of(ctx->TextureMatrix[unit], {MATRIX_IDENTITY, MATRIX_2D, MATRIX_3D});
   }

@@ -13,8 +13,9 @@ void transform_run(const gl_matrix& m, gl_matrix_type type, GLuint n, auto point
                    GLfloat out[][4]) {
   with_typed_matrix<MATRIX_3D, MATRIX_IDENTITY, MATRIX_2D_NO_ROT, MATRIX_2D>(
       m, type, [&](const auto matrix) {
-        for (size_t i = 0; i < n; i++)
+        for (size_t i = 0; i < n; ++i) {
           store_float4(out[i], Size == 3 ? matrix.of_xyz(point(i)) : matrix(point(i)));
+        }
       });
 }
 
@@ -58,8 +59,9 @@ float4 unit_normal(float4 normal) {
 void transform_normals(GLuint n, GLfloat out[][3], const GLfloat m[16], const GLfloat in[][3],
                        auto adjust) {
   const float4 by_x = {m[0], m[4], m[8]}, by_y = {m[1], m[5], m[9]}, by_z = {m[2], m[6], m[10]};
-  for (size_t i = 0; i < n; i++)
+  for (size_t i = 0; i < n; ++i) {
     store_float3(out[i], adjust(by_x * in[i][0] + by_y * in[i][1] + by_z * in[i][2]));
+  }
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ void transform_texcoords(const gl_context* ctx, GLuint n, GLfloat texcoord[][4],
 void gl_xform_points_3fv(GLuint n, GLfloat out[][4], const GLfloat m[16], const GLfloat in[][3]) {
   const matrix_columns matrix(m);
   const bool affine = is_affine(m);
-  for (size_t i = 0; i < n; i++) {
+  for (size_t i = 0; i < n; ++i) {
     store_float4(out[i],
                  matrix.X * in[i][0] + matrix.Y * in[i][1] + matrix.Z * in[i][2] + matrix.W);
     if (affine) out[i][3] = 1;
@@ -102,7 +104,7 @@ void gl_xform_points_4fv(GLuint n, GLfloat out[][4], const GLfloat m[16], const 
   const bool affine = is_affine(m);
   const GLint moves_xy = m[12] == 0 && m[13] == 0 ? 0 : ~0;
   const int4 takes_w = {moves_xy, moves_xy, ~0, ~0};
-  for (size_t i = 0; i < n; i++) {
+  for (size_t i = 0; i < n; ++i) {
     const float4 v = load_float4(in[i]);
     store_float4(out[i], matrix.linear_part(v) + keep_where(takes_w, matrix.W * splat<3>(v)));
     if (affine) out[i][3] = v[3];
@@ -115,10 +117,11 @@ void gl_xform_normals_3fv(GLuint n, GLfloat out[][3], const GLfloat m[16], const
 
   const GLfloat unit = rescale ? length3(float4{m[2], m[6], m[10]}) : 1;
   const GLfloat factor = unit == 0 ? 1 : 1 / unit;
-  if (normalize)
+  if (normalize) {
     transform_normals(n, out, m, in, [factor](float4 v) { return unit_normal(v * factor); });
-  else
+  } else {
     transform_normals(n, out, m, in, [factor](float4 v) { return v * factor; });
+  }
 }
 
 void gl_transform_vector(GLfloat out[4], const GLfloat in[4], const GLfloat m[16]) {

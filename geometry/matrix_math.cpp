@@ -36,23 +36,26 @@ struct augmented_row {
 
 void mult_matrix(gl_matrix& p, const gl_matrix& a, const GLfloat b[16]) {
   const matrix_columns left(a);
-  for (int column = 0; column < 16; column += 4)
+  for (int column = 0; column < 16; column += 4) {
     store_float4(&p[column], left * load_float4(b + column));
+  }
 }
 
 std::optional<gl_matrix> matrix_inverse(const gl_matrix& m) {
   augmented_row rows[4];
-  for (int r = 0; r < 4; r++)
+  for (int r = 0; r < 4; ++r) {
     rows[r] = {float4{m[r], m[r + 4], m[r + 8], m[r + 12]}, load_float4(&IDENTITY_MATRIX[4 * r])};
+  }
 
   // Gaussian elimination. The largest pivot keeps the rounding errors small.
-  for (int c = 0; c < 4; c++) {
-    for (int r = 3; r > c; r--) {
-      if (std::fabs(rows[r].Left[c]) > std::fabs(rows[r - 1].Left[c]))
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 3; r > c; --r) {
+      if (std::fabs(rows[r].Left[c]) > std::fabs(rows[r - 1].Left[c])) {
         std::swap(rows[r], rows[r - 1]);
+      }
     }
     if (rows[c].Left[c] == 0) return std::nullopt;
-    for (int r = c + 1; r < 4; r++) {
+    for (int r = c + 1; r < 4; ++r) {
       const GLfloat factor = rows[r].Left[c] / rows[c].Left[c];
       rows[r].Left -= factor * rows[c].Left;
       rows[r].Right -= factor * rows[c].Right;
@@ -61,10 +64,10 @@ std::optional<gl_matrix> matrix_inverse(const gl_matrix& m) {
 
   // Back substitution, which finishes the rows from the bottom up.
   gl_matrix inverse;
-  for (int c = 3; c >= 0; c--) {
+  for (int c = 3; c >= 0; --c) {
     const float4 finished = rows[c].Right * (1 / rows[c].Left[c]);
-    for (int r = 0; r < c; r++) rows[r].Right -= rows[r].Left[c] * finished;
-    for (int j = 0; j < 4; j++) inverse[4 * j + c] = finished[j];
+    for (int r = 0; r < c; ++r) rows[r].Right -= rows[r].Left[c] * finished;
+    for (int j = 0; j < 4; ++j) inverse[4 * j + c] = finished[j];
   }
   return inverse;
 }

@@ -20,8 +20,9 @@ void gl_FrontFace(gl_context* ctx, GLenum mode) {
 void gl_PolygonMode(gl_context* ctx, GLenum face, GLenum mode) {
   if (refused_inside_begin_end(ctx, "glPolygonMode")) return;
   if (!is_face_name(face)) return gl_error(ctx, GL_INVALID_ENUM, "glPolygonMode(face)");
-  if (mode != GL_POINT && mode != GL_LINE && mode != GL_FILL)
+  if (mode != GL_POINT && mode != GL_LINE && mode != GL_FILL) {
     return gl_error(ctx, GL_INVALID_ENUM, "glPolygonMode(mode)");
+  }
 
   gl_polygon_attrib& polygon = ctx->Polygon;
   if (face != GL_BACK) polygon.FrontMode = mode;

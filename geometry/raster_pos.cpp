@@ -17,10 +17,11 @@ void light_position(gl_context* ctx, float4 eye, GLubyte (&color)[4], GLuint& in
   GLfloat position[4], normal[3];
   store_float4(position, eye);
   gl_xform_normals_3fv(1, &normal, ctx->ModelViewInv.data(), &ctx->Current.Normal, false, false);
-  if (ctx->Visual->RGBAMode)
+  if (ctx->Visual->RGBAMode) {
     gl_shade_rgba(ctx, FRONT_SIDE, 1, &position, &normal, &color);
-  else
+  } else {
     gl_shade_ci(ctx, FRONT_SIDE, 1, &position, &normal, &index);
+  }
 }
 
 void set_raster_color(gl_context* ctx, float4 eye) {
@@ -29,10 +30,11 @@ void set_raster_color(gl_context* ctx, float4 eye) {
   copy_array(color, current.ByteColor);
   GLuint index = current.Index;
   if (ctx->Light.Enabled) light_position(ctx, eye, color, index);
-  if (ctx->Visual->RGBAMode)
+  if (ctx->Visual->RGBAMode) {
     store_float4(current.RasterColor, color_as_floats(color));
-  else
+  } else {
     current.RasterIndex = index;
+  }
 }
 
 void set_valid_position(gl_context* ctx, float4 position) {

@@ -52,10 +52,11 @@ void render_lines(gl_context* ctx, GLuint n) {
   const GLuint first = ctx->Primitive == GL_LINE_LOOP && ctx->VB->FirstNew > 0 ? 2 : 1;
   const bool clipped = ctx->VB->ClipCodeOr != 0;
   for (GLuint i = first; i < n; i += separate ? 2 : 1) {
-    if (clipped)
+    if (clipped) {
       draw_line(ctx, i - 1, i);
-    else
+    } else {
       ctx->Driver.LineFunc(ctx, i - 1, i, i);
+    }
     if (separate) ctx->StippleCounter = 0;
   }
 }
@@ -78,17 +79,18 @@ void render_faces(gl_context* ctx, GLuint n) {
       break;
     case GL_TRIANGLE_STRIP:
       // Every other triangle is turned over to keep the winding, where anything looks at it.
-      for (GLuint i = 2; i < n; i++) {
+      for (GLuint i = 2; i < n; ++i) {
         const GLuint odd = i & 1;
         if (!whole(i - 2 + odd, i - 1 - odd, i)) continue;
-        if (direct || !odd)
+        if (direct || !odd) {
           triangle(ctx, i - 2, i - 1, i, i);
-        else
+        } else {
           triangle(ctx, i, i - 1, i - 2, i);
+        }
       }
       break;
     case GL_TRIANGLE_FAN:
-      for (GLuint i = 2; i < n; i++) {
+      for (GLuint i = 2; i < n; ++i) {
         if (whole(0u, i - 1, i)) triangle(ctx, 0, i - 1, i, i);
       }
       break;
@@ -109,20 +111,22 @@ void render_faces(gl_context* ctx, GLuint n) {
 void render_polygon(gl_context* ctx, GLuint n) {
   const vertex_buffer& vb = *ctx->VB;
   if (n < 3) return;
-  if (!vb.ClipCodeOr)
+  if (!vb.ClipCodeOr) {
     draw_polygon(ctx, n, polygon_index_list.data(), 0);
-  else if (may_be_seen(vb.ClipCodeOr, vb.ClipCodeAnd))
+  } else if (may_be_seen(vb.ClipCodeOr, vb.ClipCodeAnd)) {
     draw_clipped_polygon(ctx, n, polygon_index_list.data(), 0);
+  }
 }
 
 }  // namespace
 
 void draw_line(gl_context* ctx, GLuint va, GLuint vb) {
   const GLubyte a = ctx->VB->ClipCode[va], b = ctx->VB->ClipCode[vb];
-  if (!(a | b))
+  if (!(a | b)) {
     ctx->Driver.LineFunc(ctx, va, vb, vb);
-  else if (may_be_seen(a | b, a & b))
+  } else if (may_be_seen(a | b, a & b)) {
     draw_clipped_line(ctx, va, vb);
+  }
 }
 
 void gl_render_vb(gl_context* ctx, bool all_done) {

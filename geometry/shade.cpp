@@ -19,8 +19,9 @@ constexpr GLdouble NEGLIGIBLE_POWER = 1e-10;
 inline GLfloat specular_power(gl_material& material, GLfloat cosine) {
   if (cosine <= 1) [[likely]] {
     GLfloat& cached = material.ShininessTable[int(cosine * (SHININESS_TABLE_SIZE - 1))];
-    if (cached < 0) [[unlikely]]
+    if (cached < 0) [[unlikely]] {
       cached = shade_pow(cosine, material.Shininess);
+    }
     return cached;
   }
   return cosine > 1 ? shade_pow(cosine, material.Shininess) : 0;  // a long normal, or else NaN
@@ -85,20 +86,22 @@ void shade_rgba(gl_light_attrib& lighting, GLuint side, GLuint n, const GLfloat 
                       load_float4(material.Emission);
   const GLubyte alpha = float_to_color_byte(material.Diffuse[3]);
 
-  for (size_t i = 0; i < n; i++) {
+  for (size_t i = 0; i < n; ++i) {
     float4 color = base, highlights = {};
     for_each_light(
         lighting, side, eye[i], normal[i], [&](const gl_light& light, light_terms terms) {
           float4 share = load_float4(light.Ambient) * load_float4(material.Ambient);
-          if (terms.Diffuse > 0)
+          if (terms.Diffuse > 0) {
             share += terms.Diffuse * load_float4(light.Diffuse) * load_float4(material.Diffuse);
+          }
           if (terms.Specular >= GLfloat(NEGLIGIBLE_POWER)) {
             const float4 highlight =
                 terms.Specular * load_float4(light.Specular) * load_float4(material.Specular);
-            if (SeparateSpecular)
+            if (SeparateSpecular) {
               highlights += highlight * terms.Strength;
-            else
+            } else {
               share += highlight;
+            }
           }
           color += share * terms.Strength;
         });
@@ -154,16 +157,18 @@ void gl_shade_rgba_fast(gl_context* ctx, GLuint side, GLuint n, const GLfloat no
   gl_light_attrib& lighting = ctx->Light;
   distant_light lights[MAX_LIGHTS];
   distant_light* end = lights;
-  for (const gl_light* light = lighting.FirstEnabled; light; light = light->NextEnabled)
+  for (const gl_light* light = lighting.FirstEnabled; light; light = light->NextEnabled) {
     *end++ = distant_light(*light, side);
+  }
 
   gl_material& material = lighting.Material[side];
   const float4 base = load_float4(lighting.BaseColor[side]);
   const GLubyte alpha = truncate_color(base[3]);
-  for (size_t i = 0; i < n; i++) {
+  for (size_t i = 0; i < n; ++i) {
     float4 color = base;
-    for (const distant_light* light = lights; light != end; light++)
+    for (const distant_light* light = lights; light != end; ++light) {
       light->add_to(color, normal[i], material);
+    }
     store_color(rgba[i], vertex_color_bytes(color));
     rgba[i][3] = alpha;
   }
@@ -172,7 +177,7 @@ void gl_shade_rgba_fast(gl_context* ctx, GLuint side, GLuint n, const GLfloat no
 void gl_shade_ci(gl_context* ctx, GLuint side, GLuint n, const GLfloat eye[][4],
                  const GLfloat normal[][3], GLuint index[]) {
   const auto [ambient_index, diffuse_index, specular_index] = ctx->Light.Material[side].Indexes;
-  for (size_t i = 0; i < n; i++) {
+  for (size_t i = 0; i < n; ++i) {
     GLfloat diffuse = 0, specular = 0;
     for_each_light(ctx->Light, side, eye[i], normal[i],
                    [&](const gl_light& light, light_terms terms) {

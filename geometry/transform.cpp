@@ -16,10 +16,11 @@ namespace {
 void move_to_eye_space(gl_context* ctx, GLuint start, GLuint end) {
   vertex_buffer& vb = *ctx->VB;
   const GLuint n = end - start;
-  if (vb.VertexSize == VERTEX_SIZE_XYZW)
+  if (vb.VertexSize == VERTEX_SIZE_XYZW) {
     transform_points4(ctx, n, vb.ObjCoord + start, vb.EyeCoord + start);
-  else
+  } else {
     transform_points3(ctx, n, vb.ObjCoord + start, vb.EyeCoord + start);
+  }
   if (ctx->NeedNormals) {
     gl_xform_normals_3fv(n, vb.Normal + start, ctx->ModelViewInv.data(), vb.Normal + start,
                          ctx->Transform.Normalize, ctx->Transform.RescaleNormals);
@@ -35,14 +36,15 @@ bool fogs_vertices(const gl_context* ctx) {
 void finish_texcoords(gl_context* ctx, GLuint start, GLuint end) {
   vertex_buffer& vb = *ctx->VB;
   if (ctx->NewTextureMatrix) gl_analyze_texture_matrix(ctx);
-  for (GLuint unit = 0; unit < MAX_TEX_SETS; unit++) {
+  for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit) {
     GLfloat(*texcoord)[4] = vb.TexCoordSets[unit] + start;
     if (ctx->Texture.Unit[unit].TexGenEnabled) {
       gl_texgen(ctx, end - start, vb.ObjCoord + start, vb.EyeCoord + start, vb.Normal + start,
                 texcoord, unit);
     }
-    if (ctx->TextureMatrixType[unit] != MATRIX_IDENTITY)
+    if (ctx->TextureMatrixType[unit] != MATRIX_IDENTITY) {
       transform_texcoords(ctx, end - start, texcoord, unit);
+    }
   }
 }
 
@@ -57,20 +59,23 @@ void map_to_window(gl_context* ctx, size_t start, size_t end) {
   vertex_buffer& vb = *ctx->VB;
   const window_mapping mapping(ctx->Viewport);
   if (every_w_is_one(ctx)) {
-    for (size_t i = start; i < end; i++)
+    for (size_t i = start; i < end; ++i) {
       store_float3(vb.WinCoord[i], mapping.without_division(load_float4(vb.ClipCoord[i])));
+    }
   } else {
-    for (size_t i = start; i < end; i++)
+    for (size_t i = start; i < end; ++i) {
       store_float3(vb.WinCoord[i], mapping.of_vertex(load_float4(vb.ClipCoord[i])));
+    }
   }
 }
 
 // The stages after the clip test, which give the vertices all that a rasterizer reads.
 void finish_vertices(gl_context* ctx, GLuint start, GLuint end) {
-  if (ctx->Light.Enabled)
+  if (ctx->Light.Enabled) {
     light_vertices(ctx, start, end);
-  else if (uses_separate_specular(ctx))
+  } else if (uses_separate_specular(ctx)) {
     std::memset(ctx->VB->FrontSpecular + start, 0, (end - start) * sizeof(GLubyte[4]));
+  }
   if (fogs_vertices(ctx)) fog_vertex_colors(ctx, start, end);
   if (ctx->Texture.Enabled || ctx->RenderMode == GL_FEEDBACK) finish_texcoords(ctx, start, end);
   map_to_window(ctx, start, end);
@@ -107,8 +112,9 @@ bool run_transform_stages(gl_context* ctx, bool first_part) {
 void gl_transform_vb(gl_context* ctx, bool first_part, bool all_done) {
   const gl_driver_table& driver = ctx->Driver;
   // The carried vertices have moved since the driver saw them.
-  if (driver.SetupVertices && ctx->VB->FirstNew > 0)
+  if (driver.SetupVertices && ctx->VB->FirstNew > 0) {
     driver.SetupVertices(ctx, 0, ctx->VB->FirstNew);
+  }
 
   if (run_transform_stages(ctx, first_part)) {
     if (!driver.RenderVB || !driver.RenderVB(ctx, all_done)) gl_render_vb(ctx, all_done);

@@ -19,7 +19,7 @@ void start_batch(vertex_buffer& vb, GLuint carried) {
   vb.Count = vb.FirstNew = carried;
   vb.ClipCodeOr = 0;
   vb.ClipCodeAnd = CLIP_VIEW_ALL;
-  for (GLuint i = 0; i < carried; i++) {
+  for (GLuint i = 0; i < carried; ++i) {
     vb.ClipCodeOr |= vb.ClipCode[i];
     vb.ClipCodeAnd &= vb.ClipCode[i];
   }
@@ -31,8 +31,9 @@ void start_batch(vertex_buffer& vb, GLuint carried) {
 owned<vertex_buffer> gl_alloc_vb() {
   owned<vertex_buffer> vb = make_record<vertex_buffer>();
   if (!vb) return nullptr;
-  for (int i = 0; i < VB_SIZE; i++)
+  for (int i = 0; i < VB_SIZE; ++i) {
     vb->ObjCoord[i][3] = vb->TexCoordSets[0][i][3] = vb->TexCoordSets[1][i][3] = 1;
+  }
   return vb;
 }
 
@@ -42,8 +43,9 @@ void gl_reset_vb(gl_context* ctx, bool all_done) {
 
   if (all_done) {
     // The batch holds both ends of the closing segment, which is therefore hidden with it.
-    if (ctx->Primitive == GL_LINE_LOOP && vb.Count > 0 && !vb.ClipCodeAnd)
+    if (ctx->Primitive == GL_LINE_LOOP && vb.Count > 0 && !vb.ClipCodeAnd) {
       draw_line(ctx, vb.Count - 1, 0);
+    }
     start_batch(vb, 0);
     vb.SameColor = true;
     vb.VertexSize = VERTEX_SIZE_XYZ;
@@ -51,7 +53,8 @@ void gl_reset_vb(gl_context* ctx, bool all_done) {
   }
 
   const carried_vertices carried = vertices_carried_by(ctx->Primitive);
-  for (GLuint i = 0; i < carried.Last; i++)
+  for (GLuint i = 0; i < carried.Last; ++i) {
     carry_vertex(vb, carried.First + i, VB_BATCH - carried.Last + i);
+  }
   start_batch(vb, carried.First + carried.Last);
 }

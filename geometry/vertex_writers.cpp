@@ -18,8 +18,9 @@ void store_vertex(const gl_current_attrib& current, vertex_buffer& vb, size_t n,
   if (Attributes & WITH_INDEX) vb.FrontIndex[n] = current.Index;
   if (Attributes & WITH_NORMAL) copy_array(vb.Normal[n], current.Normal);
   if (Attributes & WITH_TEXCOORDS) {
-    for (int set = 0; set < MAX_TEX_COORD_SETS; set++)
+    for (int set = 0; set < MAX_TEX_COORD_SETS; ++set) {
       copy_array(vb.TexCoordSets[set][n], current.MultiTexCoord[set]);
+    }
   }
   vb.EdgeFlag[n] = current.EdgeFlag;
 }
@@ -27,16 +28,18 @@ void store_vertex(const gl_current_attrib& current, vertex_buffer& vb, size_t n,
 // The writers do not test for glBegin, to save the time. Stray vertices pile up unseen until
 // glBegin or a full buffer discards them.
 void flush_full_batch(gl_context* ctx) {
-  if (inside_begin_end(ctx))
+  if (inside_begin_end(ctx)) {
     gl_transform_vb_part1(ctx, false);
-  else
+  } else {
     ctx->VB->Count = 0;
+  }
 }
 
 void count_vertex(gl_context* ctx, vertex_buffer& vb, GLuint n) {
   vb.Count = n + 1;
-  if (n + 1 == VB_BATCH) [[unlikely]]
+  if (n + 1 == VB_BATCH) [[unlikely]] {
     flush_full_batch(ctx);
+  }
 }
 
 template <GLuint Attributes>
@@ -76,16 +79,17 @@ void refuse_vertex(gl_context* ctx, const char* where) {
 
 void gl_set_vertex_function(gl_context* ctx) {
   const bool textured = ctx->Texture.Enabled != 0;
-  if (ctx->RenderMode == GL_FEEDBACK || (textured && ctx->NeedNormals))
+  if (ctx->RenderMode == GL_FEEDBACK || (textured && ctx->NeedNormals)) {
     vertex_writers<WITH_ALL>::install(ctx);
-  else if (textured)
+  } else if (textured) {
     vertex_writers<WITH_COLOR | WITH_TEXCOORDS>::install(ctx);
-  else if (ctx->Light.Enabled)
+  } else if (ctx->Light.Enabled) {
     vertex_writers<WITH_NORMAL>::install(ctx);
-  else if (ctx->Visual->RGBAMode)
+  } else if (ctx->Visual->RGBAMode) {
     vertex_writers<WITH_COLOR>::install(ctx);
-  else
+  } else {
     vertex_writers<WITH_INDEX>::install(ctx);
+  }
 }
 
 void gl_vertex2f_nop(gl_context* ctx, GLfloat, GLfloat) { refuse_vertex(ctx, "glVertex2"); }
@@ -112,7 +116,9 @@ void gl_eval_vertex(gl_context* ctx, const GLfloat vertex[4], const GLfloat norm
   copy_array(vb.Normal[n], normal);
   copy_array(vb.FrontColor[n], color);
   vb.FrontIndex[n] = index;
-  if (ctx->Light.ColorMaterialEnabled && (ctx->Eval.Map1[MAP_COLOR4] || ctx->Eval.Map2[MAP_COLOR4]))
+  if (ctx->Light.ColorMaterialEnabled &&
+      (ctx->Eval.Map1[MAP_COLOR4] || ctx->Eval.Map2[MAP_COLOR4])) {
     gl_set_color_material(ctx, color);
+  }
   count_vertex(ctx, vb, n);
 }

@@ -44,8 +44,9 @@ void append_set_bits(gl_context* ctx, const placed_bitmap& bitmap) {
     if (!row) break;
     for (GLint x = box.Xmin; x <= box.Xmax; ++x) {
       const GLint column = x - bitmap.x;
-      if (row[column >> 3] >> ((column & 7) ^ flip) & 1)
+      if (row[column >> 3] >> ((column & 7) ^ flip) & 1) {
         append_fragment<Paint, Textured>(ctx, x, y, f);
+      }
     }
     flush_if_crowded(ctx);
   }

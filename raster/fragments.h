@@ -17,8 +17,9 @@ struct fragment {
 };
 
 inline void flush_if_crowded(gl_context* ctx) {
-  if (ctx->PB->Count >= PB_FLUSH_THRESHOLD) [[unlikely]]
+  if (ctx->PB->Count >= PB_FLUSH_THRESHOLD) [[unlikely]] {
     gl_flush_pb(ctx);
+  }
 }
 
 // Flushes what cannot share a batch with the fragments to come. Only the mono paints read `first`.
@@ -62,7 +63,8 @@ inline void store_fragment(pixel_buffer& pb, size_t at, GLint x, GLint y, const 
 template <paint Paint, bool Textured>
 inline void append_fragment(gl_context* ctx, GLint x, GLint y, const fragment& f) {
   pixel_buffer& pb = *ctx->PB;
-  if (pb.Count == PB_SIZE) [[unlikely]]
+  if (pb.Count == PB_SIZE) [[unlikely]] {
     gl_flush_pb(ctx);
+  }
   store_fragment<Paint, Textured>(pb, pb.Count++, x, y, f);
 }

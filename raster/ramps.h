@@ -172,15 +172,17 @@ void shade_long_words_less(GLint n, depth_ramp z, GLushort depths[], color_ramp 
 
 [[gnu::always_inline]] inline void fill_words_less(GLint n, depth_ramp z, GLushort depths[],
                                                    color_bytes pixel, GLubyte pixels[][4]) {
-  if (n >= LONG_ROW) [[unlikely]]
+  if (n >= LONG_ROW) [[unlikely]] {
     return fill_long_words_less(n, z, depths, pixel, pixels);
+  }
   fill_row_less(n, z, depths, [=](GLint i) { store_color(pixels[i], pixel); });
 }
 
 [[gnu::always_inline]] inline void shade_words_less(GLint n, depth_ramp z, GLushort depths[],
                                                     color_ramp color, GLubyte pixels[][4]) {
-  if (n >= LONG_ROW) [[unlikely]]
+  if (n >= LONG_ROW) [[unlikely]] {
     return shade_long_words_less(n, z, depths, color, pixels);
+  }
   shade_row_less(n, z, depths, color,
                  [=](GLint i, color_bytes pixel) { store_color(pixels[i], pixel); });
 }

@@ -37,8 +37,9 @@ direct_line direct_line_between(const gl_context* ctx, GLuint va, GLuint vb) {
   if (!move_off_far_edge(x0, x1, buffer.Width) || !move_off_far_edge(y0, y1, buffer.Height)) {
     return {};
   }
-  if (!contains(buffer, x0, y0) || !contains(buffer, x1, y1))
+  if (!contains(buffer, x0, y0) || !contains(buffer, x1, y1)) {
     return cut_to(buffer, {x0, y0, x1, y1});
+  }
   const line_stepper at(x0, y0, x1, y1);
   return {at, 0, at.steps()};
 }

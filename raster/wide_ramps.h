@@ -66,8 +66,9 @@ VELK_LANES inline projective_lanes<N> next_coords(projective_ramp& ramp) {
   } else {
     const auto quads = [&](int k) VELK_LANES {
       if constexpr (N == 4) return at[k];
-      if constexpr (N == 8)
+      if constexpr (N == 8) {
         return __builtin_shufflevector(at[k], at[k + 4], 0, 1, 2, 3, 4, 5, 6, 7);
+      }
     };
     const f32<N> st_even = weave_low(quads(0), quads(2)), rq_even = weave_high(quads(0), quads(2));
     const f32<N> st_odd = weave_low(quads(1), quads(3)), rq_odd = weave_high(quads(1), quads(3));

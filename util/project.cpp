@@ -8,8 +8,9 @@
 namespace {
 
 void glu_matrix_apply(GLdouble out[4], const GLdouble m[16], const GLdouble in[4]) {
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
     out[i] = m[i] * in[0] + m[4 + i] * in[1] + m[8 + i] * in[2] + m[12 + i] * in[3];
+  }
 }
 
 // The product may be one of the factors.
@@ -25,14 +26,16 @@ using augmented_matrix = std::array<std::array<GLdouble, 8>, 4>;
 // Gaussian elimination with partial pivoting. False when the matrix is singular.
 bool make_upper_triangular(augmented_matrix& rows) {
   for (int p = 0; p < 4; ++p) {
-    for (int r = 3; r > p; --r)
+    for (int r = 3; r > p; --r) {
       if (std::fabs(rows[r][p]) > std::fabs(rows[r - 1][p])) std::swap(rows[r], rows[r - 1]);
+    }
     if (rows[p][p] == 0) return false;
 
     for (int r = p + 1; r < 4; ++r) {
       const GLdouble multiplier = rows[r][p] / rows[p][p];
-      for (int j = p + 1; j < 8; ++j)
+      for (int j = p + 1; j < 8; ++j) {
         if (j < 4 || rows[p][j] != 0) rows[r][j] -= multiplier * rows[p][j];
+      }
     }
   }
   return true;
@@ -57,8 +60,9 @@ bool glu_matrix_invert(const GLdouble m[16], GLdouble out[16]) {
   }
   if (!make_upper_triangular(rows)) return false;
   substitute_back(rows);
-  for (int r = 0; r < 4; ++r)
+  for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 4; ++c) out[4 * c + r] = rows[r][4 + c];
+  }
   return true;
 }
 

@@ -74,8 +74,9 @@ const GLubyte* as_bytes(const char* text) { return reinterpret_cast<const GLubyt
 }  // namespace
 
 const GLubyte* gluErrorString(GLenum errorCode) {
-  for (const error_text& entry : ERROR_TEXTS)
+  for (const error_text& entry : ERROR_TEXTS) {
     if (entry.code == errorCode) return as_bytes(entry.text);
+  }
   return nullptr;
 }
 

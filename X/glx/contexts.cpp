@@ -7,8 +7,9 @@ namespace {
 
 // A drawable without a buffer is taken for a window, and gets one on the context's own connection.
 xvelk_buffer* find_or_make_buffer(Display* display, GLXDrawable drawable, xvelk_visual* visual) {
-  for (Display* connection : {display, visual->display})
+  for (Display* connection : {display, visual->display}) {
     if (xvelk_buffer* buffer = XVelkFindBuffer(connection, drawable)) return buffer;
+  }
   return XVelkCreateWindowBuffer(visual, drawable);
 }
 

@@ -33,8 +33,9 @@ glyph glyph_of(const XFontStruct& font, int64_t code) {
 // Glyph by glyph, because the font-wide bounds are only the server's word.
 size_t largest_bitmap_bytes(const XFontStruct& font) {
   size_t largest = 0;
-  for (int64_t code = font.min_char_or_byte2; code <= font.max_char_or_byte2; ++code)
+  for (int64_t code = font.min_char_or_byte2; code <= font.max_char_or_byte2; ++code) {
     largest = std::max(largest, glyph_of(font, code).bitmap_bytes());
+  }
   return largest;
 }
 
@@ -105,8 +106,9 @@ void Fake_glXUseXFont(Font font, int first, int count, int list_base) {
   const xvelk_context* context = XVelkGetCurrentContext();
   gl_context* ctx = gl_get_current_context();
   if (!context || !ctx || !context->xv_visual->display) return;
-  if (ctx->CompileListHead || inside_begin_end(ctx))
+  if (ctx->CompileListHead || inside_begin_end(ctx)) {
     return gl_error(ctx, GL_INVALID_OPERATION, "glXUseXFont");
+  }
 
   const xvelk_visual& visual = *context->xv_visual;
   const std::unique_ptr<XFontStruct, font_info_freer> info(XQueryFont(visual.display, font));

@@ -45,8 +45,9 @@ class overlay_property {
 // All zero for a visual that is not listed.
 overlay_record record_of(Display* display, const XVisualInfo& info) {
   const overlay_property records(display, info.screen);
-  for (size_t i = 0; i < records.size(); ++i)
+  for (size_t i = 0; i < records.size(); ++i) {
     if (records[i].visual_id == info.visualid) return records[i];
+  }
   return {};
 }
 

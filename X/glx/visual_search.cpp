@@ -68,8 +68,9 @@ x_owned<XVisualInfo> x_visual_by_class_depth(Display* display, int screen, int d
   }
 
   auto info = list_x_visuals(display, fields, wanted);
-  if (info && depth > MAX_OPAQUE_DEPTH && is_true_color(x_class) && !channels_fit_tables(*info))
+  if (info && depth > MAX_OPAQUE_DEPTH && is_true_color(x_class) && !channels_fit_tables(*info)) {
     return nullptr;
+  }
   return info;
 }
 
@@ -84,8 +85,9 @@ x_owned<XVisualInfo> x_visual_from_env(Display* display, int screen, const char*
 
   const visual_class* named = find_visual_class(&visual_class::name, std::string_view(name));
   auto info = named ? x_visual_by_class_depth(display, screen, depth, named->x_class) : nullptr;
-  if (!info)
+  if (!info) {
     std::fprintf(stderr, "Velk: GLX unable to find visual class=%s, depth=%d.\n", name, depth);
+  }
   return info;
 }
 
@@ -98,8 +100,9 @@ bool allows_class(const glx_request& request, const visual_class& candidate) {
 
 x_owned<XVisualInfo> pick_x_visual(Display* display, int screen, const glx_request& request) {
   const bool rgba = request.buffers.rgba;
-  if (auto info = x_visual_from_env(display, screen, rgba ? "VELK_RGB_VISUAL" : "VELK_CI_VISUAL"))
+  if (auto info = x_visual_from_env(display, screen, rgba ? "VELK_RGB_VISUAL" : "VELK_CI_VISUAL")) {
     return info;
+  }
 
   // In 8 bits the colour cube looks better than fixed channels, unless those get colour recovery.
   const bool prefer_cube =
@@ -111,8 +114,9 @@ x_owned<XVisualInfo> pick_x_visual(Display* display, int screen, const glx_reque
       if (prefer_cube && candidate.x_class == TrueColor && depth == BYTE_DEPTH) {
         if (auto info = x_visual_by_class_depth(display, screen, depth, PseudoColor)) return info;
       }
-      if (auto info = x_visual_by_class_depth(display, screen, depth, candidate.x_class))
+      if (auto info = x_visual_by_class_depth(display, screen, depth, candidate.x_class)) {
         return info;
+      }
     }
   }
   return nullptr;

@@ -24,8 +24,9 @@ inline constexpr visual_class VISUAL_CLASSES[] = {
 // The class whose `column` holds `value`, or null.
 template <class Column, class Value>
 const visual_class* find_visual_class(Column visual_class::*column, const Value& value) {
-  for (const visual_class& row : VISUAL_CLASSES)
+  for (const visual_class& row : VISUAL_CLASSES) {
     if (value == row.*column) return &row;
+  }
   return nullptr;
 }
 

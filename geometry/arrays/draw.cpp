@@ -194,8 +194,9 @@ bool draw_arrays_refused(gl_context* ctx, GLenum mode, GLsizei count) {
 }
 
 bool index_type_refused(gl_context* ctx, GLenum type) {
-  if (type == GL_UNSIGNED_BYTE || type == GL_UNSIGNED_SHORT || type == GL_UNSIGNED_INT)
+  if (type == GL_UNSIGNED_BYTE || type == GL_UNSIGNED_SHORT || type == GL_UNSIGNED_INT) {
     return false;
+  }
   return refused(ctx, GL_INVALID_ENUM, "glDrawElements(type)");
 }
 

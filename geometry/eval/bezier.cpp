@@ -30,8 +30,9 @@ void bezier_curve_eval(const GLfloat* points, GLuint stride, GLuint order, GLuin
     binomial = binomial * (order - i) / i;
     power *= at.t;
     const double weight = binomial * power;
-    for (GLuint k = 0; k < dim; ++k)
+    for (GLuint k = 0; k < dim; ++k) {
       out[k] = GLfloat(at.s * out[k] + weight * points[i * stride + k]);
+    }
   }
 }
 

@@ -15,8 +15,9 @@ void spread_to_planes(GLuint n, GLenum format, const T* pixels, gl_color_planes&
       continue;
     }
     const T* component = pixels + layout.source[channel];
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
       colors[channel][i] = normalized(component[i * layout.components]);
+    }
   }
 }
 

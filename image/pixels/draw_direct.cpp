@@ -59,8 +59,9 @@ class row_writer {
   }
 
   void write_indexes(GLint y, const GLubyte index[]) {
-    if (!ctx_->Visual->RGBAMode)
+    if (!ctx_->Visual->RGBAMode) {
       return ctx_->Driver.WriteIndex8Span(ctx_, n_, x_, y, index, nullptr);
+    }
     GLubyte rgba[MAX_WIDTH][4];
     gl_map_ci8_to_rgba(ctx_, n_, index, rgba);
     write_colors(y, rgba);

@@ -33,8 +33,9 @@ bool has_luminance(const gl_color_format& format) { return format.Channel[0] == 
 // The unweighted sum, rounded once so that the luminance of bytes is the sum of the bytes.
 void compute_luminance(GLuint n, const gl_color_planes& colors, GLfloat luminance[]) {
   const auto& [red, green, blue, alpha] = colors;
-  for (GLuint i = 0; i < n; ++i)
+  for (GLuint i = 0; i < n; ++i) {
     luminance[i] = GLfloat(clamp01(GLdouble(red[i]) + green[i] + blue[i]));
+  }
 }
 
 void pack_components(const gl_context* ctx, GLuint n, const gl_color_planes& colors,

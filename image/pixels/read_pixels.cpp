@@ -63,8 +63,9 @@ bool read_direct_rgba_pixels(gl_context* ctx, const read_request& request) {
 }
 
 void read_rgba_pixels(gl_context* ctx, const read_request& request) {
-  if (gl_sizeof_type(request.type) <= 0)
+  if (gl_sizeof_type(request.type) <= 0) {
     return gl_error(ctx, GL_INVALID_ENUM, "glReadPixels(type)");
+  }
 
   if (ctx->Visual->RGBAMode) {
     for_each_span(ctx, request, [&](GLint n, int64_t x, int64_t y, GLubyte* destination) {
@@ -151,8 +152,9 @@ void gl_ReadPixels(gl_context* ctx, GLint x, GLint y, GLsizei width, GLsizei hei
     case GL_STENCIL_INDEX: return read_stencil_pixels(ctx, request);
     case GL_DEPTH_COMPONENT: return read_depth_pixels(ctx, request);
     default:
-      if (!gl_find_color_format(format))
+      if (!gl_find_color_format(format)) {
         return gl_error(ctx, GL_INVALID_ENUM, "glReadPixels(format)");
+      }
       if (!read_direct_rgba_pixels(ctx, request)) read_rgba_pixels(ctx, request);
   }
 }

@@ -137,8 +137,9 @@ void gl_PixelZoom(gl_context* ctx, GLfloat xfactor, GLfloat yfactor) {
 
 void gl_PixelMapfv(gl_context* ctx, GLenum map, GLsizei size, const GLfloat* values) {
   if (refused_inside_begin_end(ctx, "glPixelMapfv")) return;
-  if (!is_valid_map_size(map, size))
+  if (!is_valid_map_size(map, size)) {
     return gl_error(ctx, GL_INVALID_VALUE, "glPixelMapfv(mapsize)");
+  }
 
   const bool known = with_pixel_map(ctx->Pixel, map, [&](auto& table) {
     table.Size = size;

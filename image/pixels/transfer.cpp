@@ -85,8 +85,9 @@ void gl_map_rgba(const gl_context* ctx, GLuint n, GLubyte rgba[][4]) {
   for (int c = 0; c < 4; ++c) {
     const color_map& map = channels[c].from_color;
     const GLuint last = map.Size - 1;
-    for (GLuint i = 0; i < n; ++i)
+    for (GLuint i = 0; i < n; ++i) {
       rgba[i][c] = truncate_color(map.Entries[rgba[i][c] * last / 255]);
+    }
   }
 }
 

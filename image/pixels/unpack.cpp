@@ -85,8 +85,9 @@ owned<gl_image> unpack_components(const client_image& client, GLenum stored_type
   const auto convert_row = [&](const GLubyte* from, std::ptrdiff_t n, Stored* to) {
     with_component_type(client.type, [&]<class T>(T) {
       if (client.packing.SwapBytes) {
-        for (std::ptrdiff_t i = 0; i < n; ++i)
+        for (std::ptrdiff_t i = 0; i < n; ++i) {
           to[i] = convert(load_swapped<T>(from + i * sizeof(T)));
+        }
       } else {
         for (std::ptrdiff_t i = 0; i < n; ++i) to[i] = convert(load<T>(from + i * sizeof(T)));
       }

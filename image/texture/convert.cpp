@@ -10,13 +10,15 @@ namespace {
 // like any other colour. Even an index that stays one passes the transfer, as a red value.
 void convert_byte_indices(const gl_context* ctx, GLuint n, const GLubyte* indices,
                           pixel_transfer transfer, GLenum base_format, GLubyte* texels) {
-  if (base_format == GL_COLOR_INDEX)
+  if (base_format == GL_COLOR_INDEX) {
     return convert_colors(ctx, n, GL_RED, indices, transfer, base_format, texels);
+  }
 
   GLubyte rgba[MAX_WIDTH * 4];
   for (GLuint i = 0; i < n; ++i) {
-    for (int channel = 0; channel < 4; ++channel)
+    for (int channel = 0; channel < 4; ++channel) {
       rgba[4 * i + channel] = ctx->Pixel.MapItoRGBA8[channel][indices[i]];
+    }
   }
   convert_colors(ctx, n, GL_RGBA, rgba, transfer, base_format, texels);
 }
@@ -64,8 +66,9 @@ owned<gl_texture_image> image_to_texture(const gl_context* ctx, const gl_image& 
       gl_alloc_texture_image(internal_format, {image.Width, image.Height, image.Depth}, border);
   if (!level) return nullptr;
   const size_t row_bytes = size_t(image.Width) * texel_bytes_of_internal(internal_format);
-  for (GLint row = 0; row < image.Height * image.Depth; ++row)
+  for (GLint row = 0; row < image.Height * image.Depth; ++row) {
     convert_row(ctx, image, row, pixel_transfer::on, level->Format, &level->Data[row * row_bytes]);
+  }
   return level;
 }
 

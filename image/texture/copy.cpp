@@ -62,8 +62,9 @@ void copy_framebuffer_to_texture_image(gl_context* ctx, window_point corner,
 bool refused_target_or_level(gl_context* ctx, const char* command, GLuint dimensions, GLenum target,
                              GLint level) {
   if (refused_inside_begin_end(ctx, command)) return true;
-  if (target != texture_target(dimensions))
+  if (target != texture_target(dimensions)) {
     return refused_for(ctx, command, {GL_INVALID_ENUM, "target"});
+  }
   return !is_texture_level(level) && refused_for(ctx, command, {GL_INVALID_VALUE, "level"});
 }
 
@@ -77,10 +78,12 @@ void copy_level(gl_context* ctx, GLuint dimensions, GLenum target, GLint level,
                 GLenum internal_format, window_point corner, texture_size size, GLint border) {
   const char* command = dimensions == 1 ? "glCopyTexImage1D" : "glCopyTexImage2D";
   if (refused_target_or_level(ctx, command, dimensions, target, level) ||
-      refused_for(ctx, command, check_size_range(dimensions, size, border)))
+      refused_for(ctx, command, check_size_range(dimensions, size, border))) {
     return;
-  if (!is_copy_format(internal_format))
+  }
+  if (!is_copy_format(internal_format)) {
     return gl_argument_error(ctx, GL_INVALID_VALUE, command, "format");
+  }
   if (!ctx->Visual->RGBAMode) return gl_error(ctx, GL_INVALID_OPERATION, command);
 
   const auto image =
@@ -97,8 +100,9 @@ void copy_box(gl_context* ctx, GLenum target, GLint level, const texel_box& box,
                                              "glCopyTexSubImage3DEXT"};
   const char* command = commands[box.dimensions - 1];
   if (refused_target_or_level(ctx, command, box.dimensions, target, level) ||
-      refused_for(ctx, command, check_no_negative_size(box)))
+      refused_for(ctx, command, check_no_negative_size(box))) {
     return;
+  }
   gl_texture_object* texture = bound_texture(ctx, target);
   gl_texture_image* image = texture->Image[level].get();
   if (!image) return gl_error(ctx, GL_INVALID_OPERATION, command);

@@ -28,8 +28,9 @@ argument_fault check_powers_of_two(const gl_teximage_request& request) {
       {"width != 2^k + 2*border", "height != 2^k + 2*border"},
       {"width != 2^k + 2*border)", "height != 2^k + 2*border)", "depth  != 2^k + 2*border)"}};
   for (GLuint axis = 0; axis < request.dimensions; ++axis) {
-    if (!is_power_of_two_size(request.size[axis] - 2 * request.border))
+    if (!is_power_of_two_size(request.size[axis] - 2 * request.border)) {
       return {GL_INVALID_VALUE, texts[request.dimensions - 1][axis]};
+    }
   }
   return {};
 }
@@ -41,10 +42,12 @@ struct request_verdict {
 
 request_verdict check_tex_image_args(const gl_teximage_request& request) {
   if (!is_texture_level(request.level)) return {{GL_INVALID_VALUE, "level"}};
-  if (base_format_of_internal(request.internal_format) == GL_NONE)
+  if (base_format_of_internal(request.internal_format) == GL_NONE) {
     return {{GL_INVALID_VALUE, "internalFormat"}};
-  if (const auto fault = check_size_range(request.dimensions, request.size, request.border))
+  }
+  if (const auto fault = check_size_range(request.dimensions, request.size, request.border)) {
     return {fault, true};
+  }
   if (const auto fault = check_powers_of_two(request)) return {fault};
   if (!is_level_format(request.format)) return {{GL_INVALID_ENUM, "format"}};
   if (gl_sizeof_type(request.type) <= 0) return {{GL_INVALID_ENUM, "type"}};
@@ -81,8 +84,9 @@ constexpr const char* SUB_IMAGE_COMMANDS[] = {"glTexSubImage1D", "glTexSubImage2
 
 argument_fault check_sub_image_pixels(GLenum format, GLenum type) {
   if ((type == GL_BITMAP && format != GL_COLOR_INDEX) || gl_components_in_format(format) < 0 ||
-      format == GL_STENCIL_INDEX || format == GL_DEPTH_COMPONENT)
+      format == GL_STENCIL_INDEX || format == GL_DEPTH_COMPONENT) {
     return {GL_INVALID_ENUM, "format"};
+  }
   if (gl_sizeof_type(type) <= 0) return {GL_INVALID_ENUM, "type"};
   return {};
 }
@@ -101,21 +105,24 @@ void store_sub_image(const gl_context* ctx, const gl_image& image, gl_texture_im
 void load_sub_image(gl_context* ctx, GLenum target, GLint level, const texel_box& box,
                     GLenum format, GLenum type, const gl_image* image) {
   const char* command = SUB_IMAGE_COMMANDS[box.dimensions - 1];
-  if (target != texture_target(box.dimensions))
+  if (target != texture_target(box.dimensions)) {
     return gl_argument_error(ctx, GL_INVALID_ENUM, command, "target");
+  }
   if (!is_texture_level(level)) return gl_argument_error(ctx, GL_INVALID_ENUM, command, "level");
   gl_texture_object* texture = bound_texture(ctx, target);
   gl_texture_image* destination = texture->Image[level].get();
   if (!destination) return gl_error(ctx, GL_INVALID_OPERATION, command);
   if (refused_for(ctx, command, check_box_inside(*destination, box)) ||
       refused_for(ctx, command, check_no_negative_size(box)) ||
-      refused_for(ctx, command, check_sub_image_pixels(format, type)))
+      refused_for(ctx, command, check_sub_image_pixels(format, type))) {
     return;
+  }
 
   if (std::ranges::min(box.size) == 0) return;
   if (!image) return gl_error(ctx, GL_OUT_OF_MEMORY, command);
-  if (!can_store_rows(*image, destination->Format))
+  if (!can_store_rows(*image, destination->Format)) {
     return gl_argument_error(ctx, GL_INVALID_ENUM, command, "format");
+  }
   if (!image->Data) return;
 
   // Sizes and formats stay, so completeness and sampler need no new look.
@@ -150,8 +157,9 @@ void pack_level(gl_context* ctx, const gl_texture_image& image, GLenum format, G
 
 owned<gl_image> gl_unpack_teximage(gl_context* ctx, const gl_teximage_request& request,
                                    const void* pixels) {
-  if (request.target != texture_target(request.dimensions) || check_tex_image_args(request).fault)
+  if (request.target != texture_target(request.dimensions) || check_tex_image_args(request).fault) {
     return nullptr;
+  }
   const auto [width, height, depth] = request.size;
   return gl_unpack_image3D(ctx, width, height, depth, request.format, request.type, pixels);
 }
@@ -165,8 +173,9 @@ owned<gl_image> gl_unpack_texsubimage3D(gl_context* ctx, GLsizei width, GLsizei 
                                         GLsizei depth, GLenum format, GLenum type,
                                         const void* pixels) {
   const auto [shortest, longest] = std::minmax({width, height, depth});
-  if (shortest <= 0 || longest > MAX_LEVEL_SIZE || check_sub_image_pixels(format, type))
+  if (shortest <= 0 || longest > MAX_LEVEL_SIZE || check_sub_image_pixels(format, type)) {
     return nullptr;
+  }
   return gl_unpack_image3D(ctx, width, height, depth, format, type, pixels);
 }
 
@@ -174,10 +183,12 @@ void gl_load_texture_level(gl_context* ctx, const gl_teximage_request& request,
                            const gl_image* image) {
   const char* command = IMAGE_COMMANDS[request.dimensions - 1];
   if (refused_inside_begin_end(ctx, command)) return;
-  if (request.target == proxy_target(request.dimensions))
+  if (request.target == proxy_target(request.dimensions)) {
     return answer_proxy(ctx, command, request);
-  if (request.target != texture_target(request.dimensions))
+  }
+  if (request.target != texture_target(request.dimensions)) {
     return gl_argument_error(ctx, GL_INVALID_ENUM, command, "target");
+  }
   if (refused_for(ctx, command, check_tex_image_args(request).fault)) return;
 
   // The old level stays until the new one is whole.

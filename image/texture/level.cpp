@@ -43,8 +43,9 @@ owned<gl_texture_image> gl_alloc_texture_image(GLint internal_format, texture_si
 argument_fault check_size_range(GLuint dimensions, texture_size size, GLint border) {
   if (border != 0 && border != 1) return {GL_INVALID_VALUE, "border"};
   for (GLuint axis = 0; axis < dimensions; ++axis) {
-    if (size[axis] < 2 * border || size[axis] > MAX_LEVEL_SIZE)
+    if (size[axis] < 2 * border || size[axis] > MAX_LEVEL_SIZE) {
       return {GL_INVALID_VALUE, SIZE_NAMES[axis]};
+    }
   }
   return {};
 }
@@ -64,8 +65,9 @@ argument_fault check_box_inside(const gl_texture_image& image, const texel_box& 
     if (box.offset[axis] < -image.Border) return {GL_INVALID_VALUE, starts[axis]};
   }
   for (GLuint axis = 0; axis < box.dimensions; ++axis) {
-    if (int64_t(box.offset[axis]) + box.size[axis] > size[axis] - image.Border)
+    if (int64_t(box.offset[axis]) + box.size[axis] > size[axis] - image.Border) {
       return {GL_INVALID_VALUE, ends[axis]};
+    }
   }
   return {};
 }

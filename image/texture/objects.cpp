@@ -32,16 +32,18 @@ void unlink(gl_shared_state& shared, gl_texture_object* texture) {
 void unbind_from_all_units(gl_context* ctx, const gl_texture_object* texture) {
   for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit) {
     for (GLuint target = 0; target < MAX_TEXTURE_DIMENSIONS; ++target) {
-      if (ctx->Texture.Unit[unit].Bound[target] == texture)
+      if (ctx->Texture.Unit[unit].Bound[target] == texture) {
         gl_bind_texture_object(ctx, unit, target + 1, ctx->Shared->Default[unit][target]);
+      }
     }
   }
 }
 
 gl_texture_object* texture_in_use(const gl_texture_attrib& state, GLuint unit) {
   for (GLuint dimensions = MAX_TEXTURE_DIMENSIONS; dimensions > 0; --dimensions) {
-    if (state.Enabled & texture_target_bit(unit, dimensions))
+    if (state.Enabled & texture_target_bit(unit, dimensions)) {
       return state.Unit[unit].Bound[dimensions - 1];
+    }
   }
   return nullptr;
 }
@@ -93,8 +95,9 @@ void gl_mark_texture_dirty(gl_context* ctx, gl_texture_object* texture) {
 }
 
 void gl_update_texture_state(gl_context* ctx) {
-  for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit)
+  for (GLuint unit = 0; unit < MAX_TEX_SETS; ++unit) {
     ctx->Texture.Unit[unit].Current = texture_in_use(ctx->Texture, unit);
+  }
 
   gl_shared_state& shared = *ctx->Shared;
   if (!shared.AnyDirty) return;
@@ -117,8 +120,9 @@ void gl_GenTextures(gl_context* ctx, GLsizei n, GLuint* textures) {
   std::iota(textures, textures + n, first);
   // A name is reserved by its object, which learns its dimensions when it is first bound.
   for (const GLuint name : std::span(textures, n)) {
-    if (!gl_alloc_texture_object(ctx->Shared, name, 0))
+    if (!gl_alloc_texture_object(ctx->Shared, name, 0)) {
       return gl_error(ctx, GL_OUT_OF_MEMORY, "glGenTextures");
+    }
   }
 }
 
@@ -145,8 +149,9 @@ void gl_BindTexture(gl_context* ctx, GLenum target, GLuint name) {
   if (!texture) texture = gl_alloc_texture_object(ctx->Shared, name, dimensions);
   if (!texture) return gl_error(ctx, GL_OUT_OF_MEMORY, "glBindTexture");
   if (texture->Dimensions == 0) texture->Dimensions = dimensions;
-  if (texture->Dimensions != dimensions)
+  if (texture->Dimensions != dimensions) {
     return gl_error(ctx, GL_INVALID_OPERATION, "glBindTexture");
+  }
 
   gl_bind_texture_object(ctx, unit, dimensions, texture);
   if (ctx->Driver.BindTexture) ctx->Driver.BindTexture(ctx, target, texture);
@@ -157,8 +162,9 @@ void gl_PrioritizeTextures(gl_context* ctx, GLsizei n, const GLuint* textures,
   if (refused_inside_begin_end(ctx, "glPrioritizeTextures")) return;
   if (n < 0) return gl_error(ctx, GL_INVALID_VALUE, "glPrioritizeTextures");
   for (GLsizei i = 0; i < n; ++i) {
-    if (gl_texture_object* texture = named_texture(ctx, textures[i]))
+    if (gl_texture_object* texture = named_texture(ctx, textures[i])) {
       texture->Priority = clamp01(priorities[i]);
+    }
   }
 }
 

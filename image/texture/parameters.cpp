@@ -76,8 +76,9 @@ void get_parameter(gl_context* ctx, const char* command, GLenum target, GLenum p
     case GL_TEXTURE_PRIORITY: return answer(texture->Priority);
     case GL_TEXTURE_RESIDENT: return answer(GL_TRUE);
     case GL_TEXTURE_BORDER_COLOR:
-      for (const GLint component : texture->BorderColor)
+      for (const GLint component : texture->BorderColor) {
         *params++ = query_color<T>(color_byte_to_float(GLubyte(component)));
+      }
       return;
     default: return gl_argument_error(ctx, GL_INVALID_ENUM, command, "pname");
   }

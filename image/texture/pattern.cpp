@@ -27,8 +27,9 @@ void fill_with_pattern(gl_texture_image& image) {
     for (GLint row = 0; row < image.Height; ++row) {
       // Texel rows count from the bottom.
       const char* cells = PATTERN[PATTERN_ROWS - 1 - row % PATTERN_ROWS];
-      for (GLint column = 0; column < image.Width; ++column)
+      for (GLint column = 0; column < image.Width; ++column) {
         texel = std::fill_n(texel, bytes, cells[column % PATTERN_COLUMNS] == 'X' ? INK : PAPER);
+      }
     }
   }
 }

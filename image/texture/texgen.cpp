@@ -94,8 +94,9 @@ void gl_TexGenfv(gl_context* ctx, GLenum coord, GLenum pname, const GLfloat* par
 
   switch (pname) {
     case GL_TEXTURE_GEN_MODE:
-      if (!accepts_mode(coord, to_enum(*params)))
+      if (!accepts_mode(coord, to_enum(*params))) {
         return gl_error(ctx, GL_INVALID_ENUM, "glTexGenfv(param)");
+      }
       gen->Mode = to_enum(*params);
       break;
     case GL_OBJECT_PLANE: copy_array(gen->ObjectPlane, params); break;
@@ -124,8 +125,9 @@ void gl_texgen(gl_context* ctx, GLuint n, const GLfloat obj[][4], const GLfloat 
                const GLfloat normal[][3], GLfloat texcoord[][4], GLuint unit) {
   const gl_texture_unit& state = ctx->Texture.Unit[unit];
   if (state.TexGenEnabled == (TEXGEN_S | TEXGEN_T) && state.Gen[0].Mode == GL_SPHERE_MAP &&
-      state.Gen[1].Mode == GL_SPHERE_MAP)
+      state.Gen[1].Mode == GL_SPHERE_MAP) {
     return generate_sphere_pair(n, eye, normal, texcoord);
+  }
 
   for (int component = 0; component < 4; ++component) {
     if (!(state.TexGenEnabled & (TEXGEN_S << component))) continue;

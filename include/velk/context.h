@@ -200,8 +200,9 @@ inline bool inside_begin_end(const gl_context* ctx) {
 
 // The first test of most commands: between glBegin and glEnd, records the error and returns true.
 [[nodiscard]] inline bool refused_inside_begin_end(gl_context* ctx, const char* where) {
-  if (!inside_begin_end(ctx)) [[likely]]
+  if (!inside_begin_end(ctx)) [[likely]] {
     return false;
+  }
   gl_error(ctx, GL_INVALID_OPERATION, where);
   return true;
 }

@@ -30,8 +30,9 @@ template <std::integral Int, std::floating_point F>
 constexpr Int truncate_to(F value) {
   using limits = std::numeric_limits<Int>;
   constexpr F beyond = F(limits::max() / 2 + 1) * 2;  // a power of two, so exact
-  if (value > F(limits::min()) && value < beyond) [[likely]]
+  if (value > F(limits::min()) && value < beyond) [[likely]] {
     return static_cast<Int>(value);
+  }
   return value > 0 ? limits::max() : value < 0 ? limits::min() : 0;
 }
 
@@ -42,8 +43,9 @@ constexpr GLint to_int(GLfloat value) {
   // The instruction answers INT32_MIN for all that does not fit, which spares two comparisons.
   if (!std::is_constant_evaluated()) {
     if (const GLint truncated = _mm_cvttss_si32(_mm_set_ss(value)); truncated != INT32_MIN)
-        [[likely]]
+        [[likely]] {
       return truncated;
+    }
   }
 #endif
   return truncate_to<GLint>(value);

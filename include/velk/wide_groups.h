@@ -41,8 +41,9 @@ VELK_LANES inline Vector load_group(const void* from, GLuint left) {
   constexpr GLuint N = LANES_OF<Vector>;
   if (left >= N) return load_lanes<Vector>(from);
   u32<N> words{};
-  for (GLuint k = 0; k < N; ++k)
+  for (GLuint k = 0; k < N; ++k) {
     words[k] = load<uint32_t>(static_cast<const GLubyte*>(from) + 4 * std::min(k, left - 1));
+  }
   return Vector(words);
 }
 
@@ -51,6 +52,7 @@ template <class Words>
 VELK_LANES inline void store_group(void* to, GLuint left, Words words) {
   constexpr GLuint N = LANES_OF<Words>;
   if (left >= N) return store_lanes(to, words);
-  for (GLuint k = N; k-- > 0;)
+  for (GLuint k = N; k-- > 0;) {
     store<uint32_t>(static_cast<GLubyte*>(to) + 4 * std::min(k, left - 1), words[k]);
+  }
 }

@@ -83,8 +83,9 @@ VELK_LANES inline void store_narrowed(T* to, Vector v) {
 template <class Ints>
 VELK_LANES inline auto gather_words(const GLubyte* base, Ints index, size_t stride) {
   u32<LANES_OF<Ints>> words{};
-  for (int k = 0; k < LANES_OF<Ints>; ++k)
+  for (int k = 0; k < LANES_OF<Ints>; ++k) {
     words[k] = load<uint32_t>(base + uint32_t(index[k]) * stride);
+  }
   return words;
 }
 

@@ -95,10 +95,12 @@ class EveryFormat : public testing::TestWithParam<Format> {
   // The shape in kInk, on the black that a clear leaves.
   XPixels expected(char dither, const Shape& shape) const {
     XPixels rows(kHeight);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
         rows[kHeight - 1 - y].push_back(shape(x, y) ? pixel_of(kInk, dither, x, y)
                                                     : pixel_of(kClear, '1', x, y));
+      }
+    }
     return rows;
   }
 
@@ -323,9 +325,11 @@ TEST(ColorRecoveryClear, PaintsThePatternOfTheLastColorInBothBuffers) {
     const XScene scene(20, 2, kHpcr, {target});
     EXPECT_EQ(scene.back(), XPixels(2, std::vector<unsigned long>(20, 0)));
     XPixels pattern(2);
-    for (int row = 0; row < 2; ++row)
-      for (int x = 0; x < 20; ++x)
+    for (int row = 0; row < 2; ++row) {
+      for (int x = 0; x < 20; ++x) {
         pattern[row].push_back(XVelkDitherColor(scene.context, x, row, 0.4f, 0.6f, 0.8f, 0));
+      }
+    }
 
     // Another buffer of the visual must not take the tile away.
     XVelkCreatePixmapBuffer(scene.visual, scene.x.make_pixmap(8, 1, 1), None);

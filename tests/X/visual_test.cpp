@@ -174,8 +174,9 @@ TEST(PixelRule, ClampsComponentsAndNeedsNoBuffer) {
 
 int free_cells(const XConnection& x, Colormap colormap) {
   std::vector<unsigned long> cells;
-  for (unsigned long cell; XAllocColorCells(x, colormap, False, nullptr, 0, &cell, 1);)
+  for (unsigned long cell; XAllocColorCells(x, colormap, False, nullptr, 0, &cell, 1);) {
     cells.push_back(cell);
+  }
   XFreeColors(x, colormap, cells.data(), cells.size(), 0);
   return cells.size();
 }

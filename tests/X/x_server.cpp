@@ -66,8 +66,9 @@ XServer& XServer::shared(int depth) {
 
 XPixels pixels_of(XImage& image) {
   XPixels rows(image.height);
-  for (int y = 0; y < image.height; ++y)
+  for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) rows[y].push_back(XGetPixel(&image, x, y));
+  }
   return rows;
 }
 
@@ -91,8 +92,9 @@ void XConnection::close() {
 XVisualInfo XConnection::visual(int visual_class, int depth) const {
   XVisualInfo info;
   if (!XMatchVisualInfo(display_, 0, depth ? depth : DefaultDepth(display_, 0), visual_class,
-                        &info))
+                        &info)) {
     throw std::runtime_error("no visual of class " + std::to_string(visual_class));
+  }
   return info;
 }
 

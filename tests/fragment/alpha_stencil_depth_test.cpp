@@ -55,8 +55,9 @@ TEST_P(FragmentTests, StencilComparesTheMaskedReferenceWithTheMaskedValue) {
     glStencilOp(GL_ZERO, GL_KEEP, GL_REPLACE);
     send({.n = 3});
     EXPECT_EQ(scene.picture(), Picture{passing}) << func;
-    for (int x = 0; x < 3; ++x)
+    for (int x = 0; x < 3; ++x) {
       EXPECT_EQ(scene.stencil(x, 0), passing[x] == '#' ? 0x15 : 0) << func;
+    }
   }
 }
 

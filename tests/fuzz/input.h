@@ -49,10 +49,11 @@ class Input {
 
   template <class T>
   T number() {
-    if constexpr (std::is_floating_point_v<T>)
+    if constexpr (std::is_floating_point_v<T>) {
       return T(real());
-    else
+    } else {
       return sizeof(T) == 1 ? T(byte()) : T(integer());
+    }
   }
 
   // While one of these lives, the input is a pseudo-random stream that cost three bytes. Most

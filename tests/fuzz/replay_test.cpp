@@ -56,8 +56,9 @@ TEST(Fuzzer, RandomInputsReachEveryEntryPoint) {
     const std::string findings = findings_of(bytes);
     call_trace = nullptr;
     ASSERT_EQ(findings, "") << "run " << run;
-    for (std::string line; std::getline(trace, line);)
+    for (std::string line; std::getline(trace, line);) {
       missing.erase(line.substr(0, line.find('(')));
+    }
   }
   EXPECT_THAT(missing, testing::IsEmpty());
 }

@@ -15,7 +15,7 @@ using Numbers = std::vector<std::vector<int>>;
 std::vector<Reported> reported_circle(GLenum mode, int count) {
   return reported([=] {
     glBegin(mode);
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < count; ++i) {
       glTexCoord1i(i);
       glIndexi(i);
       const double radius = i % 2 ? 0.9 : 0.7, angle = 6.0 * i / count;
@@ -42,14 +42,15 @@ Numbers expected_numbers(GLenum mode, int count) {
   const auto quad = [&](int a, int b, int c, int d, int pv) {
     all.insert(all.end(), {{a, b, d, pv}, {b, c, d, pv}});
   };
-  for (int i = 0; i < count; i++) {
+  for (int i = 0; i < count; ++i) {
     if (mode == GL_POINTS) all.push_back({i, i});
     if (mode == GL_LINES && i % 2 == 1) all.push_back({i - 1, i, i});
     if ((mode == GL_LINE_STRIP || mode == GL_LINE_LOOP) && i >= 1) all.push_back({i - 1, i, i});
     if (i < 2) continue;
     if (mode == GL_TRIANGLES && i % 3 == 2) all.push_back({i - 2, i - 1, i, i});
-    if (mode == GL_TRIANGLE_STRIP)
+    if (mode == GL_TRIANGLE_STRIP) {
       all.push_back(i % 2 ? std::vector{i, i - 1, i - 2, i} : std::vector{i - 2, i - 1, i, i});
+    }
     if (mode == GL_TRIANGLE_FAN) all.push_back({0, i - 1, i, i});
     if (mode == GL_POLYGON) all.push_back({0, i - 1, i, 0});
     if (mode == GL_QUADS && i % 4 == 3) quad(i - 3, i - 2, i - 1, i, i);
@@ -62,7 +63,7 @@ Numbers expected_numbers(GLenum mode, int count) {
 TEST(Assembly, EveryModeIsUnaffectedByTheBatchBoundary) {
   Scene scene(1024, 1024, GL_COLOR_INDEX);
   glShadeModel(GL_FLAT);
-  for (GLenum mode = GL_POINTS; mode <= GL_POLYGON; mode++) {
+  for (GLenum mode = GL_POINTS; mode <= GL_POLYGON; ++mode) {
     for (int count : {0, 1, 2, 7, 480, 481, 958, 1001}) {
       EXPECT_EQ(numbers_of(reported_circle(mode, count)), expected_numbers(mode, count))
           << "mode " << mode << ", " << count << " vertices";
@@ -94,7 +95,7 @@ TEST(Assembly, VerticesCarriedOutOfAHiddenBatchAreStillLitAndTextured) {
     const auto primitives = reported([mode] {
       glBegin(mode);
       set_material(GL_DIFFUSE, {0, 1, 0, 1});
-      for (int i = 0; i < 480; i++) glVertex2f(2, i % 2 ? 0.5 : -0.5);
+      for (int i = 0; i < 480; ++i) glVertex2f(2, i % 2 ? 0.5 : -0.5);
       glVertex2f(0, 0);
       glEnd();
     });
@@ -136,8 +137,9 @@ TEST(Faces, CullingGoesByTheWindingInTheWindow) {
     for (const auto& [front, cull, drawn] : cases) {
       glFrontFace(front);
       glCullFace(cull);
-      for (GLenum mode : {GL_TRIANGLES, GL_QUADS, GL_POLYGON})
+      for (GLenum mode : {GL_TRIANGLES, GL_QUADS, GL_POLYGON}) {
         EXPECT_EQ(reported(mode, kSquare).empty(), !drawn) << mode << " " << front << " " << cull;
+      }
     }
   }
 }
@@ -157,7 +159,7 @@ TEST(Faces, OutlinesStartWithTheClosingEdgeAndHonourEdgeFlags) {
   const auto second_unflagged = [](GLenum mode) {
     return positions(reported([mode] {
       glBegin(mode);
-      for (int i = 0; i < 3; i++) glEdgeFlag(i != 1), glVertex3fv(kSquare[i].data());
+      for (int i = 0; i < 3; ++i) glEdgeFlag(i != 1), glVertex3fv(kSquare[i].data());
       glEnd();
     }));
   };

@@ -11,7 +11,7 @@ using testing::SizeIs;
 
 TEST(Clipping, EachViewPlaneCutsLinesAndKeepsPointsThatLieOnIt) {
   Scene scene(2, 2);
-  for (int axis = 0; axis < 3; axis++) {
+  for (int axis = 0; axis < 3; ++axis) {
     for (GLfloat sign : {1.0f, -1.0f}) {
       const auto at = [&](GLfloat distance) {
         std::array<GLfloat, 3> point = {};
@@ -21,8 +21,9 @@ TEST(Clipping, EachViewPlaneCutsLinesAndKeepsPointsThatLieOnIt) {
       EXPECT_THAT(reported(GL_POINTS, {at(1), at(1.0001f)}), SizeIs(1));
       EXPECT_THAT(reported(GL_LINES, {at(2), at(3)}), IsEmpty());
       const auto lines = reported(GL_LINE_STRIP, {at(4), at(0), at(2)});
-      for (const ReportedVertex& end : {lines.at(0)[0], lines.at(1)[1]})
+      for (const ReportedVertex& end : {lines.at(0)[0], lines.at(1)[1]}) {
         EXPECT_EQ((std::array{end.x - 1, end.y - 1, 2 * end.z - 1}), at(1));
+      }
     }
   }
 }
@@ -128,7 +129,7 @@ TEST(Clipping, NoCoordinateLeavesTheViewportOrTheDepthRange) {
   glViewport(4, 2, 12, 14);
   glDepthRange(0.75, 0.25);
   size_t seen = 0;
-  for (int round = 0; round < 4000; round++) {
+  for (int round = 0; round < 4000; ++round) {
     if (round == 2000) enable_clip_plane(0, {1, 2, 0, 1});
     std::vector<std::array<GLfloat, 4>> vertices(5);
     for (auto& v : vertices) v = {value(), value(), value(), random() % 2 ? 1 : value()};
@@ -153,8 +154,9 @@ TEST(Clipping, APolygonThatNeedsMoreCornersThanThereAreSlotsIsDropped) {
   Scene scene(4, 4);
   const auto zigzag = [](int teeth) {
     std::vector<std::array<GLfloat, 3>> points = {{-1, -1, 0}};
-    for (int i = 0; i < teeth; i++)
+    for (int i = 0; i < teeth; ++i) {
       points.insert(points.end(), {{2, i / 256.0f, 0}, {0, (i + 0.5f) / 256, 0}});
+    }
     return reported(GL_POLYGON, points);
   };
   EXPECT_THAT(zigzag(12), SizeIs(1 + 12 + 24 - 2));

@@ -83,7 +83,7 @@ TEST(Selection, ARefusedPushOrPopStillWritesTheHitButARefusedLoadDoesNot) {
       {GL_STACK_UNDERFLOW, "glPopName", [] { hit_at(0), glPopName(); }},
       {GL_INVALID_OPERATION, "glSelectBuffer", [] { hit_at(0), glSelectBuffer(0, nullptr); }},
   });
-  for (GLuint name = 0; name < 64; name++) glPushName(name);
+  for (GLuint name = 0; name < 64; ++name) glPushName(name);
   expect_refused({{GL_STACK_OVERFLOW, "glPushName", [] { hit_at(0), glPushName(64); }}});
   hit_at(0);
   EXPECT_EQ(glRenderMode(GL_RENDER), 4);

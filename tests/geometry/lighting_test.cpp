@@ -171,7 +171,7 @@ TEST(Materials, ChangesWithinAPrimitiveApplyFromTheNextVertexOn) {
   light_from_the_viewer({1, 0, 0, 1});
   const auto points = reported([] {
     glBegin(GL_POINTS);
-    for (int i = 0; i < 1000; i++) {
+    for (int i = 0; i < 1000; ++i) {
       if (i == 2) set_material(GL_DIFFUSE, {0, 1, 0, 1});
       if (i == 479) set_material(GL_DIFFUSE, {0, 0, 1, 1});
       glVertex2f(0, 0);
@@ -180,12 +180,13 @@ TEST(Materials, ChangesWithinAPrimitiveApplyFromTheNextVertexOn) {
     glEnd();
     draw(GL_POINTS, {{0, 0, 0}});
   });
-  for (int i = 0; i <= 1000; i++)
+  for (int i = 0; i <= 1000; ++i) {
     ASSERT_EQ(points.at(i)[0].color, i < 2      ? kRed
                                      : i < 479  ? kGreen
                                      : i < 1000 ? kBlue
                                                 : kWhite)
         << i;
+  }
 }
 
 TEST(Materials, ChangesOutliveVerticesThatAreUnlitHiddenOrMissing) {
@@ -195,7 +196,7 @@ TEST(Materials, ChangesOutliveVerticesThatAreUnlitHiddenOrMissing) {
       if (lit) glEnable(GL_LIGHTING);
       glBegin(GL_POINTS);
       set_material(GL_EMISSION, {1, 1, 1, 1});
-      for (int i = 0; i < hidden_vertices; i++) glVertex2f(5, 0);
+      for (int i = 0; i < hidden_vertices; ++i) glVertex2f(5, 0);
       set_material(GL_SHININESS, {9});
       glEnd();
       EXPECT_THAT(front_material(GL_EMISSION), ElementsAre(1, 1, 1, 1));

@@ -41,9 +41,9 @@ TEST(Matrices, EachStackTakesOnePushLessThanItsDepth) {
   Scene scene(4, 4);
   for (const auto& [mode, matrix, pushes] : stacks) {
     glMatrixMode(mode);
-    for (int i = 0; i < pushes; i++) glPushMatrix(), glTranslatef(1, 0, 0);
+    for (int i = 0; i < pushes; ++i) glPushMatrix(), glTranslatef(1, 0, 0);
     expect_refused({{GL_STACK_OVERFLOW, "glPushMatrix", glPushMatrix}});
-    for (int i = pushes - 1; i >= 0; i--) {
+    for (int i = pushes - 1; i >= 0; --i) {
       glPopMatrix();
       EXPECT_EQ(get_floats(matrix)[12], i);
     }
@@ -64,7 +64,7 @@ TEST(Matrices, EveryFormTransformsLikeTheFullProduct) {
   for (GLenum mode : {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE}) {
     glMatrixMode(mode);
     for (const Floats& form : forms) {
-      for (int changed = -1; changed < 16; changed++) {
+      for (int changed = -1; changed < 16; ++changed) {
         for (GLfloat w : {1.0f, 1.25f}) {
           SCOPED_TRACE(testing::PrintToString(std::tuple(mode, form, changed, w)));
           Floats m = form;
@@ -72,7 +72,7 @@ TEST(Matrices, EveryFormTransformsLikeTheFullProduct) {
           glLoadMatrixf(m.data());
           const GLfloat in[4] = {0.25f, 0.125f, -0.5f, w};
           GLfloat out[4] = {};
-          for (int i = 0; i < 16; i++) out[i % 4] += m[i] * in[i / 4];
+          for (int i = 0; i < 16; ++i) out[i % 4] += m[i] * in[i / 4];
 
           const ReportedVertex v = reported([&] {
                                      glBegin(GL_POINTS);

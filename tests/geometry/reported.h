@@ -30,10 +30,11 @@ inline std::vector<Reported> reported(const std::function<void()>& drawing) {
                                                                             : 2);
     for (ReportedVertex& v : primitive) {
       v = {next(), next(), next(), next(), {}, 0, {}};
-      if (rgba)
+      if (rgba) {
         v.color = {byte(), byte(), byte(), byte()};
-      else
+      } else {
         v.index = next();
+      }
       v.texcoord = {next(), next(), next(), next()};
     }
   }

@@ -41,8 +41,9 @@ TEST(CurrentValues, EveryVertexHasItsOwnRAndQ) {
   glMatrixMode(GL_TEXTURE);
   const GLfloat projective[16] = {1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   glLoadMatrixf(projective);
-  for (int pass = 0; pass < 2; pass++)
+  for (int pass = 0; pass < 2; ++pass) {
     EXPECT_THAT(reported_point().texcoord, ElementsAre(0.5, 0.25, 0.5, 2));
+  }
 }
 
 TEST(CurrentValues, EachSetOfTextureCoordinatesStaysWithItsUnit) {
@@ -58,7 +59,7 @@ TEST(CurrentValues, EachSetOfTextureCoordinatesStaysWithItsUnit) {
 TEST(BeginEnd, StrayVerticesLeaveNoTrace) {
   Scene scene(4, 4);
   const auto primitives = reported([] {
-    for (int i = 0; i < 2 * VB_SIZE; i++) glVertex4f(0, 0, 0, 2);
+    for (int i = 0; i < 2 * VB_SIZE; ++i) glVertex4f(0, 0, 0, 2);
     draw(GL_POINTS, {{0.5, 0.5, 0}});
   });
   EXPECT_THAT(positions(primitives), ElementsAre(Floats{3, 3}));

@@ -10,10 +10,11 @@ ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
 }
 
 ScopedEnv::~ScopedEnv() {
-  if (previous_)
+  if (previous_) {
     setenv(name_, previous_->c_str(), 1);
-  else
+  } else {
     unsetenv(name_);
+  }
 }
 
 std::string stdout_of(const std::function<void()>& action) {

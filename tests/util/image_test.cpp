@@ -137,8 +137,9 @@ std::string level_sizes(GLenum target) {
   for (GLint level = 0; (1 << level) <= get_int(GL_MAX_TEXTURE_SIZE); ++level) {
     GLint width = 0, height = 1;
     glGetTexLevelParameteriv(target, level, GL_TEXTURE_WIDTH, &width);
-    if (target == GL_TEXTURE_2D)
+    if (target == GL_TEXTURE_2D) {
       glGetTexLevelParameteriv(target, level, GL_TEXTURE_HEIGHT, &height);
+    }
     if (width == 0) break;
     sizes += (level ? " " : "") + std::to_string(width) + "x" + std::to_string(height);
   }

@@ -82,8 +82,9 @@ std::vector<Primitive> NurbsTest::drawn(const std::vector<Spline>& maps) {
   for (const GLfloat *at = buffer.data(), *end = at + std::max(size, 0); at < end;) {
     const int vertices = *at++ == GL_POLYGON_TOKEN ? int(*at++) : 2;
     Primitive& primitive = primitives.emplace_back();
-    for (int i = 0; i < vertices; ++i, at += 11)
+    for (int i = 0; i < vertices; ++i, at += 11) {
       primitive.push_back({{at, at + 2}, {at + 3, at + 7}, {at + 7, at + 9}});
+    }
   }
   return primitives;
 }

@@ -255,14 +255,17 @@ TEST_F(NurbsSurface, UnequalEdgesAreStitchedWithoutCracksOrOverlaps) {
     set(GLU_SAMPLING_TOLERANCE, c.tolerance);
     set(GLU_DISPLAY_MODE, GLU_FILL);
     std::set<Edge> edges;
-    for (const Primitive& polygon : drawn({sheet}))
-      for (size_t i = 0; i < polygon.size(); ++i)
+    for (const Primitive& polygon : drawn({sheet})) {
+      for (size_t i = 0; i < polygon.size(); ++i) {
         EXPECT_TRUE(edges.insert(edge_of(polygon, i)).second);
+      }
+    }
 
     // Every inner edge is travelled once in each direction.
     std::set<Edge> boundary;
-    for (const auto& [from, to] : edges)
+    for (const auto& [from, to] : edges) {
       if (!edges.contains({to, from})) boundary.insert(std::minmax(from, to));
+    }
     EXPECT_EQ(boundary.size(), c.boundary_steps);
 
     // The outline has the whole boundary, and no line that the filled form lacks.
@@ -286,8 +289,9 @@ TEST_F(NurbsSurface, AStripSharesTheGridStepsOutAmongTheEdgeSteps) {
 
   // A triangle is a token, a count and three pairs.
   Floats xs;
-  for (size_t at = 0; at < fed.size(); at += 8)
+  for (size_t at = 0; at < fed.size(); at += 8) {
     xs.insert(xs.end(), {fed[at + 2], fed[at + 4], fed[at + 6]});
+  }
   const Floats expected = {0,   0,  30,  0,   30,  50,                  //
                            50,  30, 60,  50,  60,  90,  50,  90,  100,  //
                            100, 90, 120, 100, 120, 150, 100, 150, 150};

@@ -28,8 +28,9 @@ struct Stream {
   // One attribute of some of the vertices, end to end.
   Floats values(Floats Vertex::*attribute, std::initializer_list<size_t> indexes) const {
     Floats all;
-    for (size_t i : indexes)
+    for (size_t i : indexes) {
       for (GLfloat value : vertices.at(i).*attribute) all.push_back(value);
+    }
     return all;
   }
 };
@@ -128,8 +129,9 @@ TEST(Quadrics, EachStyleHasItsPrimitives) {
       {sector(1, 2, 360), {GLU_SILHOUETTE}, "strip 3, strip 3"},
       {sector(1, 2, 90), {GLU_FILL}, "quads 6, quads 6"},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(record(c.shape, c.settings).primitives, c.primitives) << "row " << &c - cases;
+  }
 }
 
 TEST(Quadrics, VerticesStartAndTurnAsEachShapeHasIt) {
@@ -153,9 +155,10 @@ TEST(Quadrics, VerticesStartAndTurnAsEachShapeHasIt) {
       {sector(1, 3, 180), {GLU_SILHOUETTE}, {0, 6, 9}, {3, 0, 0, 1, 0, 0, -3, 0, 0}},
       {sector(1, 3, 180), {GLU_FILL}, {0, 1, 8}, {2, 0, 0, 1, 0, 0, 0, -3, 0}},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_THAT(record(c.shape, c.settings).values(&Vertex::position, c.indexes), Near(c.positions))
         << "row " << &c - cases;
+  }
 }
 
 TEST(Quadrics, NormalsFollowTheOrientationAndTheMode) {
@@ -180,9 +183,10 @@ TEST(Quadrics, NormalsFollowTheOrientationAndTheMode) {
       {disk(1, 2), {GLU_FILL, GLU_OUTSIDE, GLU_NONE}, 0, kNoNormal},
       {sector(1, 2, 90), {GLU_LINE, GLU_INSIDE}, 0, {0, 0, -1}},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_THAT(record(c.shape, c.settings).vertices.at(c.index).normal, Near(c.normal))
         << "row " << &c - cases;
+  }
 }
 
 TEST(Quadrics, FilledShapesButTheSectorHaveTextureCoordinates) {
@@ -203,25 +207,32 @@ TEST(Quadrics, FilledShapesButTheSectorHaveTextureCoordinates) {
       {sector(1, 2, 90), outside, {5}, kNoTexture},
       {cylinder(1, 1, 1), {}, {5}, kNoTexture},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_THAT(record(c.shape, c.settings).values(&Vertex::texture, c.indexes),
                 Near(c.coordinates))
         << "row " << &c - cases;
+  }
 }
 
 void expect_finite(const Stream& recorded) {
-  for (const Vertex& vertex : recorded.vertices)
-    for (const Floats& attribute : {vertex.position, vertex.normal, vertex.texture})
+  for (const Vertex& vertex : recorded.vertices) {
+    for (const Floats& attribute : {vertex.position, vertex.normal, vertex.texture}) {
       for (GLfloat value : attribute) ASSERT_TRUE(std::isfinite(value)) << recorded.primitives;
+    }
+  }
 }
 
 TEST(Quadrics, DegenerateCountsGiveOnlyFiniteValues) {
-  for (GLenum style : {GLU_POINT, GLU_LINE, GLU_FILL, GLU_SILHOUETTE})
-    for (bool textured : {false, true})
-      for (auto [m, n] : {std::pair{0, 0}, {0, 3}, {3, 0}, {1, 1}, {-2, 3}, {3, INT32_MIN}})
+  for (GLenum style : {GLU_POINT, GLU_LINE, GLU_FILL, GLU_SILHOUETTE}) {
+    for (bool textured : {false, true}) {
+      for (auto [m, n] : {std::pair{0, 0}, {0, 3}, {3, 0}, {1, 1}, {-2, 3}, {3, INT32_MIN}}) {
         for (const Shape& shape :
-             {cylinder(2, 1, 1, m, n), sphere(1, m, n), disk(1, 2, m, n), sector(1, 2, 90, m, n)})
+             {cylinder(2, 1, 1, m, n), sphere(1, m, n), disk(1, 2, m, n), sector(1, 2, 90, m, n)}) {
           expect_finite(record(shape, {.style = style, .textured = textured}));
+        }
+      }
+    }
+  }
 }
 
 // Seen from +z, with the far half of the sphere clipped away.
@@ -273,8 +284,9 @@ TEST(Quadrics, BadSettingsChangeNothingAndOnlyTwoAreReported) {
 TEST(Quadrics, TheNullOfAFailedAllocationIsHarmless) {
   AllocationWatch none(0, AllocationWatch::kAll);
   EXPECT_EQ(gluNewQuadric(), nullptr);
-  for (const Shape& shape : {cylinder(1, 1, 1), sphere(1, 4, 4), disk(0, 1), sector(0, 1, 90)})
+  for (const Shape& shape : {cylinder(1, 1, 1), sphere(1, 4, 4), disk(0, 1), sector(0, 1, 90)}) {
     draw_shape(shape, {});
+  }
 }
 
 }  // namespace

@@ -223,9 +223,11 @@ class RandomPolygon {
     contours.push_back(contour);
 
     if (depth == 3) return;
-    for (double dx : {-reach / 4, reach / 4})
-      for (double dy : {-reach / 4, reach / 4})
+    for (double dx : {-reach / 4, reach / 4}) {
+      for (double dy : {-reach / 4, reach / 4}) {
         if (random_() % 2) add_contour(x + dx, y + dy, reach / 4, depth + 1);
+      }
+    }
   }
 
   std::mt19937 random_;

@@ -88,8 +88,9 @@ TEST(Projection, WritesNothingForAPointWithoutImage) {
     singular[5 * axis] = 0;
     EXPECT_EQ(map_point(gluUnProject, {1, 2, 0}, singular, kIdentity), kUntouched);
   }
-  for (auto empty : {std::array{0, 0, 0, 9}, std::array{0, 0, 9, 0}})
+  for (auto empty : {std::array{0, 0, 0, 9}, std::array{0, 0, 9, 0}}) {
     EXPECT_EQ(map_point(gluUnProject, {1, 2, 0}, kIdentity, kIdentity, empty.data()), kUntouched);
+  }
 }
 
 const char* text(const GLubyte* bytes) { return reinterpret_cast<const char*>(bytes); }
@@ -100,8 +101,9 @@ TEST(Strings, AnswerKnownNamesAndNoOthers) {
   EXPECT_STREQ(text(gluErrorString(100903)), "incompatible GL version");
   EXPECT_STREQ(text(gluErrorString(100159)), "not coplanar contours");
   EXPECT_STREQ(text(gluErrorString(100287)), "duplicate point on pwlcurve");
-  for (GLenum code : {1286, 100103, 100150, 100160, 100250, 100288, 100904})
+  for (GLenum code : {1286, 100103, 100150, 100160, 100250, 100288, 100904}) {
     EXPECT_EQ(gluErrorString(code), nullptr) << code;
+  }
 
   EXPECT_STREQ(text(gluGetString(GLU_VERSION)), "1.1 Velk 3.0");
   EXPECT_STREQ(text(gluGetString(GLU_EXTENSIONS)), "");

@@ -18,10 +18,11 @@ void to_floats(const GLubyte* elements, int64_t count, GLfloat* values) {
 
 template <class T>
 T element_of(GLfloat value) {
-  if constexpr (std::integral<T>)
+  if constexpr (std::integral<T>) {
     return truncate_to<T>(value);
-  else
+  } else {
     return value;
+  }
 }
 
 template <class T>
@@ -58,8 +59,9 @@ constexpr store_parameter STORE_PARAMETERS[] = {
 
 pixel_store query_store(GLenum store_parameter::*name) {
   pixel_store store;
-  for (const store_parameter& parameter : STORE_PARAMETERS)
+  for (const store_parameter& parameter : STORE_PARAMETERS) {
     glGetIntegerv(parameter.*name, &(store.*parameter.value));
+  }
   return store;
 }
 
@@ -83,8 +85,9 @@ int components_of(GLenum format) {
 }
 
 const element_type* find_element_type(GLenum type) {
-  for (const element_type& entry : ELEMENT_TYPES)
+  for (const element_type& entry : ELEMENT_TYPES) {
     if (entry.name == type) return &entry;
+  }
   return nullptr;
 }
 
@@ -100,8 +103,9 @@ pixel_store unpack_state() { return query_store(&store_parameter::unpack_name); 
 pixel_store pack_state() { return query_store(&store_parameter::pack_name); }
 
 void set_unpack_state(const pixel_store& store) {
-  for (const store_parameter& parameter : STORE_PARAMETERS)
+  for (const store_parameter& parameter : STORE_PARAMETERS) {
     glPixelStorei(parameter.unpack_name, store.*parameter.value);
+  }
 }
 
 std::optional<row_layout> layout_of(GLint width, GLint height, int pixel_size,
@@ -112,8 +116,9 @@ std::optional<row_layout> layout_of(GLint width, GLint height, int pixel_size,
 
   int64_t end;
   if (__builtin_mul_overflow(stride, int64_t{store.skip_rows} + height, &end) ||
-      __builtin_add_overflow(end, margin + int64_t{width} * pixel_size, &end))
+      __builtin_add_overflow(end, margin + int64_t{width} * pixel_size, &end)) {
     return std::nullopt;
+  }
   return row_layout{stride * store.skip_rows + margin, stride};
 }
 

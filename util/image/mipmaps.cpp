@@ -46,15 +46,17 @@ class unpack_override {
 
 void sample_nearest(const GLubyte* from, int64_t from_width, GLubyte* to, int64_t to_width,
                     int pixel_size) {
-  for (int64_t i = 0; i < to_width; ++i)
+  for (int64_t i = 0; i < to_width; ++i) {
     std::copy_n(from + i * from_width / to_width * pixel_size, pixel_size, to + i * pixel_size);
+  }
 }
 
 void halve_in_place(GLubyte* pixels, GLint width, int pixel_size) {
   for (GLint i = 0; i < width / 2; ++i) {
     const GLubyte* pair = pixels + 2 * i * pixel_size;
-    for (int k = 0; k < pixel_size; ++k)
+    for (int k = 0; k < pixel_size; ++k) {
       pixels[i * pixel_size + k] = GLubyte((pair[k] + pair[pixel_size + k]) / 2);
+    }
   }
 }
 

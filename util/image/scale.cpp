@@ -66,9 +66,11 @@ GLfloat bilinear(const float_image& image, const neighbours& x, const neighbours
 // At most 2 x 2 pixels count, however much the image shrinks.
 GLfloat box(const float_image& image, const neighbours& x, const neighbours& y, int component) {
   GLdouble sum = 0;
-  for (GLint row = y.first; row <= y.second; ++row)
-    for (GLint column = x.first; column <= x.second; ++column)
+  for (GLint row = y.first; row <= y.second; ++row) {
+    for (GLint column = x.first; column <= x.second; ++column) {
       sum += image.pixel(column, row)[component];
+    }
+  }
   return GLfloat(sum / ((x.second - x.first + 1) * (y.second - y.first + 1)));
 }
 
@@ -80,28 +82,32 @@ void filter_image(const float_image& from, const axis_map& columns, const axis_m
     const neighbours y = rows.at(row);
     for (GLint column = 0; column < to.width; ++column) {
       const neighbours x = columns.at(column);
-      for (int component = 0; component < to.components; ++component)
+      for (int component = 0; component < to.components; ++component) {
         *out++ = Filter(from, x, y, component);
+      }
     }
   }
 }
 
 void resample(const float_image& from, float_image& to) {
   const axis_map columns(from.width, to.width), rows(from.height, to.height);
-  if (columns.enlarges() && rows.enlarges())
+  if (columns.enlarges() && rows.enlarges()) {
     filter_image<bilinear>(from, columns, rows, to);
-  else
+  } else {
     filter_image<box>(from, columns, rows, to);
+  }
 }
 
 void unpack(const void* data, const element_type& type, const row_layout& rows, float_image& to) {
-  for (GLint y = 0; y < to.height; ++y)
+  for (GLint y = 0; y < to.height; ++y) {
     type.to_floats(static_cast<const GLubyte*>(data) + rows.offset_of(y), to.row_size(), to.row(y));
+  }
 }
 
 void pack(const float_image& from, const element_type& type, const row_layout& rows, void* data) {
-  for (GLint y = 0; y < from.height; ++y)
+  for (GLint y = 0; y < from.height; ++y) {
     type.from_floats(from.row(y), from.row_size(), static_cast<GLubyte*>(data) + rows.offset_of(y));
+  }
 }
 
 }  // namespace
@@ -113,11 +119,13 @@ GLint scale_image(GLenum format, const source_image& source, const target_image&
   const element_type* target_type = find_element_type(target.type);
   if (!source_type || !target_type) return GL_INVALID_ENUM;
 
-  if (std::min({source.width, source.height, target.width, target.height}) < 0)
+  if (std::min({source.width, source.height, target.width, target.height}) < 0) {
     return GLU_INVALID_VALUE;
+  }
   if (target.width == 0 || target.height == 0) return 0;
-  if (source.width == 0 || source.height == 0 || !source.data || !target.data)
+  if (source.width == 0 || source.height == 0 || !source.data || !target.data) {
     return GLU_INVALID_VALUE;
+  }
 
   const auto source_rows =
       layout_of(source.width, source.height, components * source_type->size, source.store);

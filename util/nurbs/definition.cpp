@@ -29,8 +29,9 @@ constexpr map_kind MAP_KINDS[] = {
 };
 
 const map_kind* find_kind(GLenum map_kind::*column, GLenum type) {
-  for (const map_kind& kind : MAP_KINDS)
+  for (const map_kind& kind : MAP_KINDS) {
     if (kind.*column == type) return &kind;
+  }
   return nullptr;
 }
 

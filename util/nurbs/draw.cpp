@@ -10,8 +10,9 @@
 namespace {
 
 void for_each_net(const new_ctrl& ctrl, auto visit) {
-  for (const bezier_net& net : ctrl.nets)
+  for (const bezier_net& net : ctrl.nets) {
     if (net.pts) visit(net);
+  }
 }
 
 void enable_maps(const new_ctrl& ctrl) {
@@ -64,8 +65,9 @@ void draw_bezier_patches(GLenum mode, const GLUnurbsObj* nurbs, const new_ctrl& 
     for (GLint j = 0; j < columns; ++j) {
       if (fine_culling_test_3D(nurbs, geometry.patch(i, j), geometry.order[ALONG_S],
                                geometry.order[ALONG_T], geometry.stride[ALONG_S],
-                               geometry.stride[ALONG_T], geometry.dim))
+                               geometry.stride[ALONG_T], geometry.dim)) {
         continue;
+      }
       for_each_net(ctrl, [&](const bezier_net& net) {
         glMap2f(net.type, 0, 1, net.stride[ALONG_S], net.order[ALONG_S], 0, 1, net.stride[ALONG_T],
                 net.order[ALONG_T], net.patch(i, j));
@@ -84,8 +86,10 @@ GLenum do_nurbs_curve(GLUnurbsObj* nurbs) {
   const bezier_net& geometry = ctrl.geometry();
   const GLint order = geometry.order[ALONG_S], dim = geometry.dim;
   segment_steps counts;
-  if (glu_do_sampling_crv(nurbs, geometry.pts.get(), geometry.count[ALONG_S], order, dim, &counts))
+  if (glu_do_sampling_crv(nurbs, geometry.pts.get(), geometry.count[ALONG_S], order, dim,
+                          &counts)) {
     return GLU_ERROR;
+  }
 
   enable_maps(ctrl);
   for (GLint i = 0; i < ctrl.patches[ALONG_S]; ++i) {
@@ -103,8 +107,9 @@ GLenum do_nurbs_surface(GLUnurbsObj* nurbs) {
   new_ctrl ctrl;
   patch_steps s_counts, t_counts;
   if (shape_to_bezier(nurbs, nurbs->surface, &ctrl) ||
-      sample_surface(nurbs, &ctrl, &s_counts, &t_counts))
+      sample_surface(nurbs, &ctrl, &s_counts, &t_counts)) {
     return GLU_ERROR;
+  }
 
   // Meshes and seams both wind clockwise in (u, v).
   glFrontFace(GL_CW);

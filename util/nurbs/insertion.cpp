@@ -65,8 +65,9 @@ GLenum calc_alphas(knot_record* record) {
     // The middle picks the piece: near the ends there may be slivers between knots of one value.
     const GLfloat* refined = &record->exploded[segment * order];
     const double middle = (static_cast<double>(refined[order - 1]) + refined[order]) / 2;
-    while (interval + 1 < record->control_points() && record->knots[interval + 1] <= middle)
+    while (interval + 1 < record->control_points() && record->knots[interval + 1] <= middle) {
       ++interval;
+    }
 
     record->first_blended[segment] = interval + 1 - order;
     for (int point = 0; point < order; ++point) {

@@ -16,8 +16,9 @@ std::array<GLfloat, 4> bezier_curve_point(const control_polygon& polygon, GLfloa
   GLuint binomial = 1;
   GLfloat power = 1;
   for (GLint i = 0; i < polygon.order; ++i) {
-    for (GLint k = 0; k < polygon.dim; ++k)
+    for (GLint k = 0; k < polygon.dim; ++k) {
       point[k] = (1 - t) * point[k] + static_cast<GLfloat>(binomial) * power * polygon[i][k];
+    }
     binomial = binomial * (polygon.order - 1 - i) / (i + 1);
     power *= t;
   }
@@ -63,8 +64,9 @@ GLint parametric_error_count(const nurbs_view& view, const control_polygon& poly
   std::optional<vector3> before = sample(0), middle = sample(1);
   for (GLint i = 2; i <= probes; ++i) {
     const std::optional<vector3> after = sample(i);
-    if (before && middle && after)
+    if (before && middle && after) {
       worst = std::fmax(worst, distance_from_chord(*middle, *before, *after));
+    }
     before = middle;
     middle = after;
   }

@@ -15,15 +15,17 @@ using map_knots = std::array<knot_record, 2>;
 GLenum check_map(const nurbs_map& map, std::span<const nurbs_axis> axes, GLint max_order) {
   const auto any = [&](auto test) { return std::ranges::any_of(axes, test); };
   if (any([](auto& axis) { return axis.order < 0; })) return GLU_INVALID_VALUE;
-  if (any([&](auto& axis) { return axis.order <= 1 || axis.order > max_order; }))
+  if (any([&](auto& axis) { return axis.order <= 1 || axis.order > max_order; })) {
     return GLU_NURBS_ERROR1;
+  }
   if (any([](auto& axis) { return axis.knot_count < axis.order + 2; })) return GLU_NURBS_ERROR2;
   if (any([](auto& axis) { return axis.stride < 0; })) return GLU_NURBS_ERROR34;
   if (any([](auto& axis) { return !axis.knots; }) || !map.ctrl) return GLU_NURBS_ERROR36;
 
   // A fault in t is reported ahead of one in s.
-  for (auto axis = axes.rbegin(); axis != axes.rend(); ++axis)
+  for (auto axis = axes.rbegin(); axis != axes.rend(); ++axis) {
     if (const GLenum error = test_knot(axis->knot_count, axis->knots, axis->order)) return error;
+  }
   return GL_NO_ERROR;
 }
 
@@ -41,13 +43,15 @@ GLenum setup_knots(GLUnurbsObj* nurbs, const nurbs_shape& shape,
                    std::array<map_knots, NURBS_ROLES>& knots) {
   for (int role = 0; role < NURBS_ROLES; ++role) {
     const nurbs_map& map = shape.maps[role];
-    for (size_t d = 0; map.present() && d < shape.directions; ++d)
+    for (size_t d = 0; map.present() && d < shape.directions; ++d) {
       if (!fill_knot_record(knots[role][d], map.axes[d])) return give_up(nurbs, GLU_NURBS_ERROR3);
+    }
   }
   for (size_t d = 0; d < shape.directions; ++d) {
     if (select_knot_working_range(nurbs, &knots[GEOMETRY_MAP][d], &knots[COLOR_MAP][d],
-                                  &knots[NORMAL_MAP][d], &knots[TEXTURE_MAP][d]))
+                                  &knots[NORMAL_MAP][d], &knots[TEXTURE_MAP][d])) {
       return GLU_ERROR;
+    }
   }
   return GL_NO_ERROR;
 }
@@ -117,8 +121,9 @@ void free_new_ctrl(new_ctrl* ctrl) { init_new_ctrl(ctrl); }
 
 GLenum augment_new_ctrl(GLUnurbsObj* nurbs, new_ctrl* ctrl) {
   for (bezier_net& net : ctrl->nets) net.stride = {net.count[ALONG_T] * net.dim, net.dim};
-  for (const nurbs_direction d : {ALONG_S, ALONG_T})
+  for (const nurbs_direction d : {ALONG_S, ALONG_T}) {
     ctrl->patches[d] = ctrl->geometry().count[d] / ctrl->geometry().order[d];
+  }
   if (ctrl->empty()) return GL_NO_ERROR;
 
   // Knots about a tolerance apart can be one value to one map and two to another.

@@ -45,8 +45,9 @@ GLenum set_display_mode(GLUnurbsObj& nurbs, GLfloat value) {
   if (!mode) return GLU_INVALID_ENUM;
   if (nurbs.state == nurbs_state::IN_CURVE) return GLU_NURBS_ERROR26;
   nurbs.display_mode = *mode;
-  if (*mode == GLU_OUTLINE_PATCH)
+  if (*mode == GLU_OUTLINE_PATCH) {
     std::fputs("NURBS, for the moment, can display only in POLYGON mode\n", stderr);
+  }
   return GL_NO_ERROR;
 }
 

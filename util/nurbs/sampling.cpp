@@ -44,8 +44,9 @@ GLenum count_segments(const GLfloat* points, GLint count, GLint order, GLint dim
   const GLint segments = count / order;
   counts = glu::make_array<GLint>(segments);
   if (!counts) return GLU_OUT_OF_MEMORY;
-  for (GLint i = 0; i < segments; ++i, points += order * dim)
+  for (GLint i = 0; i < segments; ++i, points += order * dim) {
     counts[i] = std::min(method({points, order, dim, dim}, ALONG_S), MAX_STEPS);
+  }
   return GL_NO_ERROR;
 }
 
@@ -65,8 +66,9 @@ void count_edges(const new_ctrl& ctrl, nurbs_direction along, const auto& method
     edges.first = steps_at(0);
     edges.last = steps_at(net.count[across] - 1);
     edges.max = std::max(edges.first, edges.last);
-    for (GLint patch = 1; patch < ctrl.patches[across]; ++patch)
+    for (GLint patch = 1; patch < ctrl.patches[across]; ++patch) {
       edges.max = std::max(edges.max, steps_at(patch * net.order[across]));
+    }
     start += net.order[along] * net.stride[along];
   }
 }
@@ -92,8 +94,9 @@ GLenum count_patches(GLUnurbsObj* nurbs, const new_ctrl& ctrl, auto method, patc
       t(t_counts.get(), ctrl.patches[ALONG_T]);
   count_edges(ctrl, ALONG_S, method, s);
   count_edges(ctrl, ALONG_T, method, t);
-  for (GLint limit = MAX_STEPS; limit >= ASSURED_EDGE_STEPS; limit /= 2)
+  for (GLint limit = MAX_STEPS; limit >= ASSURED_EDGE_STEPS; limit /= 2) {
     if (cap_steps(s, limit) * cap_steps(t, limit) <= SURFACE_CELL_BUDGET) break;
+  }
   return GL_NO_ERROR;
 }
 
@@ -110,8 +113,9 @@ GLenum glu_do_sampling_crv(GLUnurbsObj* nurbs, const GLfloat* points, GLint coun
                            GLint dim, segment_steps* counts) {
   curve_sampler* sample = choose(nurbs->sampling_method, glu_do_sampling_2D,
                                  glu_do_sampling_param_2D, glu_do_sampling_u);
-  if (const GLenum error = sample(nurbs, points, count, order, dim, counts))
+  if (const GLenum error = sample(nurbs, points, count, order, dim, counts)) {
     return give_up(nurbs, error);
+  }
   return GL_NO_ERROR;
 }
 

@@ -20,10 +20,11 @@ seam_point edge_point(GLfloat u, GLfloat v) { return {false, 0, 0, u, v}; }
 
 void issue(std::initializer_list<seam_point> points) {
   for (const seam_point& point : points) {
-    if (point.on_grid)
+    if (point.on_grid) {
       glEvalPoint2(point.i, point.j);
-    else
+    } else {
       glEvalCoord2f(point.u, point.v);
+    }
   }
 }
 
@@ -90,10 +91,11 @@ void outline_strip(const strip& seam) {
     if (!f.closes) return;
     const seam_point next = seam.bottom_point(f.centre + d);
     const seam_point last = seam.top_point(f.first + d * f.steps);
-    if (seam.along == ALONG_S)
+    if (seam.along == ALONG_S) {
       issue({centre, next, last, next});
-    else
+    } else {
       issue({centre, next, next, last});
+    }
   });
   glEnd();
 }
@@ -107,10 +109,11 @@ enum corner_vertex { INNER, BEFORE, CORNER, AFTER };
 void draw_corner(GLenum mode, const std::array<seam_point, 4>& piece,
                  std::initializer_list<corner_vertex> spokes) {
   glBegin(mode == GL_FILL ? GL_TRIANGLE_FAN : GL_LINES);
-  if (mode == GL_FILL)
+  if (mode == GL_FILL) {
     issue({piece[INNER], piece[BEFORE], piece[CORNER], piece[AFTER]});
-  else
+  } else {
     for (const corner_vertex end : spokes) issue({piece[CORNER], piece[end]});
+  }
   glEnd();
 }
 

@@ -40,10 +40,12 @@ std::optional<glu::vector3> project_point(const nurbs_view& view, const GLfloat*
   glu::vector3 window;
   if (w == 0 ||
       !gluProject(point[0] / w, point[1] / w, point[2] / w, view.model.data(), view.proj.data(),
-                  view.viewport.data(), &window.x, &window.y, &window.z))
+                  view.viewport.data(), &window.x, &window.y, &window.z)) {
     return std::nullopt;
-  if (!std::isfinite(window.x) || !std::isfinite(window.y) || !std::isfinite(window.z))
+  }
+  if (!std::isfinite(window.x) || !std::isfinite(window.y) || !std::isfinite(window.z)) {
     return std::nullopt;
+  }
   return window;
 }
 
@@ -56,8 +58,10 @@ bool fine_culling_test_3D(const GLUnurbsObj* nurbs, const GLfloat* points, GLint
                           GLint t_order, GLint s_stride, GLint t_stride, GLint dim) {
   if (!nurbs->culling) return false;
   const nurbs_view view = view_for_sampling(*nurbs);
-  for (GLint i = 0; i < s_order; ++i)
-    for (GLint j = 0; j < t_order; ++j)
+  for (GLint i = 0; i < s_order; ++i) {
+    for (GLint j = 0; j < t_order; ++j) {
       if (point_on_screen(view, points + i * s_stride + j * t_stride, dim)) return false;
+    }
+  }
   return true;
 }

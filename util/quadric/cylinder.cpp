@@ -9,10 +9,11 @@ constexpr GLfloat SHORTEST_NORMAL = 0.00001f;
 
 void glu_unit_normal(GLfloat x, GLfloat y, GLfloat z) {
   const GLfloat length = std::sqrt(x * x + y * y + z * z);
-  if (length > SHORTEST_NORMAL)
+  if (length > SHORTEST_NORMAL) {
     glNormal3f(x / length, y / length, z / length);
-  else
+  } else {
     glNormal3f(x, y, z);
+  }
 }
 
 // Points away from the axis.
@@ -131,10 +132,11 @@ struct cylinder {
     GLfloat s = 0;
     for (step_index slice = 0; slice < slices; ++slice, s += ds) {
       const seam start = {fill_direction(slice), s}, end = {fill_direction(slice + 1), s + ds};
-      if (quadric.inside())
+      if (quadric.inside()) {
         draw_strip(end, start);
-      else
+      } else {
         draw_strip(start, end);
+      }
     }
   }
 };

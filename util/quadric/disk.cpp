@@ -31,11 +31,13 @@ struct disk {
 
   void draw_lines() const {
     if (loops == 0) return;
-    for (step_index loop = 0; loop <= loops; ++loop)
+    for (step_index loop = 0; loop <= loops; ++loop) {
       primitive_through(GL_LINE_LOOP, slices - 1,
                         [&](step_index slice) { emit_grid_point(loop, slice); });
-    for (step_index slice = 0; slice < slices; ++slice)
+    }
+    for (step_index slice = 0; slice < slices; ++slice) {
       primitive(GL_LINE_STRIP, [&] { emit_spoke(slice); });
+    }
   }
 
   // The angle is summed in double: a float would stop growing when the step is tiny.

@@ -91,10 +91,11 @@ struct partial_disk {
   void draw_filled() const {
     const GLdouble dr = radii(loops).step;
     progression{inner_radius, dr, loops}.for_each([&](GLdouble radius) {
-      if (quadric.inside())
+      if (quadric.inside()) {
         draw_band(radius, radius + dr);
-      else
+      } else {
         draw_band(radius + dr, radius);
+      }
     });
   }
 };

@@ -9,9 +9,10 @@ namespace {
 
 void quadric_report_error(const GLUquadricObj* quadric, GLenum code, const char* function) {
   if (quadric && quadric->error_callback) quadric->error_callback(code);
-  if (std::getenv("VELK_DEBUG"))
+  if (std::getenv("VELK_DEBUG")) {
     std::fprintf(stderr, "GLUError: %s: %s\n", reinterpret_cast<const char*>(gluErrorString(code)),
                  function);
+  }
 }
 
 }  // namespace
@@ -22,22 +23,25 @@ void gluDeleteQuadric(GLUquadricObj* quadric) { glu::destroyer()(quadric); }
 
 void gluQuadricDrawStyle(GLUquadricObj* quadric, GLenum style) {
   if (quadric &&
-      (style == GLU_POINT || style == GLU_LINE || style == GLU_FILL || style == GLU_SILHOUETTE))
+      (style == GLU_POINT || style == GLU_LINE || style == GLU_FILL || style == GLU_SILHOUETTE)) {
     quadric->draw_style = style;
-  else
+  } else {
     quadric_report_error(quadric, GLU_INVALID_ENUM, "qluQuadricDrawStyle");
+  }
 }
 
 void gluQuadricOrientation(GLUquadricObj* quadric, GLenum orientation) {
-  if (quadric && (orientation == GLU_OUTSIDE || orientation == GLU_INSIDE))
+  if (quadric && (orientation == GLU_OUTSIDE || orientation == GLU_INSIDE)) {
     quadric->orientation = orientation;
-  else
+  } else {
     quadric_report_error(quadric, GLU_INVALID_ENUM, "qluQuadricOrientation");
+  }
 }
 
 void gluQuadricNormals(GLUquadricObj* quadric, GLenum mode) {
-  if (quadric && (mode == GLU_SMOOTH || mode == GLU_FLAT || mode == GLU_NONE))
+  if (quadric && (mode == GLU_SMOOTH || mode == GLU_FLAT || mode == GLU_NONE)) {
     quadric->normal_mode = mode;
+  }
 }
 
 void gluQuadricTexture(GLUquadricObj* quadric, GLboolean flag) {
@@ -45,6 +49,7 @@ void gluQuadricTexture(GLUquadricObj* quadric, GLboolean flag) {
 }
 
 void gluQuadricCallback(GLUquadricObj* quadric, GLenum which, GLUfuncptr function) {
-  if (quadric && which == GLU_ERROR)
+  if (quadric && which == GLU_ERROR) {
     quadric->error_callback = reinterpret_cast<void (*)(GLenum)>(function);
+  }
 }

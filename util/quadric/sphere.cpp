@@ -50,11 +50,13 @@ struct sphere {
 
   void draw_lines() const {
     if (stacks == 0) return;
-    for (step_index stack = 1; stack < stacks; ++stack)
+    for (step_index stack = 1; stack < stacks; ++stack) {
       primitive(GL_LINE_LOOP, [&] { emit_ring(stack); });
-    for (step_index slice = 0; slice < slices; ++slice)
+    }
+    for (step_index slice = 0; slice < slices; ++slice) {
       primitive_through(GL_LINE_STRIP, stacks,
                         [&](step_index stack) { emit_wire_point(stack, slice); });
+    }
   }
 
   void draw_silhouette() const { draw_lines(); }
@@ -64,8 +66,9 @@ struct sphere {
     primitive(GL_TRIANGLE_FAN, [&] {
       glNormal3f(0, 0, pole);
       glVertex3f(0, 0, GLfloat(pole * quadric.normal_sign() * radius));
-      for (step_index i = 0; i <= slices; ++i)
+      for (step_index i = 0; i <= slices; ++i) {
         emit_fill_point(rho, closing_bearing(pole > 0 ? i : slices - i, slices, dtheta));
+      }
     });
   }
 

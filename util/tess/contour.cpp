@@ -58,8 +58,9 @@ void tess_project_contour(tess_contour& contour, const tess_plane& plane) {
 
 // The first fault between the edge and those that follow its successor, up to the point `end`.
 GLenum check_later_edges(const tess_point& edge, const tess_point& end) {
-  for (const tess_point* other = edge.next->next; other != &end; other = other->next)
+  for (const tess_point* other = edge.next->next; other != &end; other = other->next) {
     if (GLenum fault = tess_edge_intersection(edge, *edge.next, *other, *other->next)) return fault;
+  }
   return GL_NO_ERROR;
 }
 
@@ -67,21 +68,24 @@ GLenum check_later_edges(const tess_point& edge, const tess_point& end) {
 GLenum tess_check_self_intersection(const tess_contour& contour) {
   const tess_point& last = contour.points.last();
   GLenum fault = check_later_edges(last, *last.previous);
-  for (const tess_point* edge = last.next; !fault && edge->next->next != &last; edge = edge->next)
+  for (const tess_point* edge = last.next; !fault && edge->next->next != &last; edge = edge->next) {
     fault = check_later_edges(*edge, last);
+  }
   return fault;
 }
 
 bool tess_contours_intersect(const tess_contour& finished, const tess_contour& contour) {
-  for (const tess_point& edge : finished.points)
+  for (const tess_point& edge : finished.points) {
     if (tess_meets_contour(edge, *edge.next, contour)) return true;
+  }
   return false;
 }
 
 GLenum tess_check_against_contours(const tess_contour& contour,
                                    const glu::ring<tess_contour>& finished) {
-  for (const tess_contour& other : finished)
+  for (const tess_contour& other : finished) {
     if (tess_contours_intersect(other, contour)) return GLU_TESS_ERROR5;
+  }
   return GL_NO_ERROR;
 }
 
@@ -96,10 +100,11 @@ GLenum finish_contour(GLUtriangulatorObj& tess) {
   tess_contour& contour = *tess.input;
   const std::optional<tess_plane> plane = tess_contour_plane(contour);
   if (!plane) return GLU_TESS_ERROR7;
-  if (tess.contours.empty())
+  if (tess.contours.empty()) {
     tess.plane = *plane;
-  else if (!lies_in(tess.plane, plane->normal, contour.points.first().location))
+  } else if (!lies_in(tess.plane, plane->normal, contour.points.first().location)) {
     return GLU_TESS_ERROR9;
+  }
 
   tess_project_contour(contour, tess.plane);
   if (GLenum fault = tess_check_self_intersection(contour)) return fault;

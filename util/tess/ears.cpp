@@ -78,8 +78,9 @@ bool tess_is_ear(const tess_point& corner, winding sign) {
 }
 
 tess_point* find_ear(const glu::ring<tess_point>& points, winding sign) {
-  for (const tess_point& p : points)
+  for (const tess_point& p : points) {
     if (tess_is_ear(*p.next, sign)) return p.next;
+  }
   return nullptr;
 }
 

@@ -15,17 +15,21 @@ struct bridge {
 // The end of an earlier bridge never qualifies: the edges of its twin are in the way.
 bool in_sight(const tess_point& from, const tess_point& to, const tess_contour& outer) {
   if (tess_meets_contour(from, to, outer)) return false;
-  for (const tess_contour& hole : outer.holes)
+  for (const tess_contour& hole : outer.holes) {
     if (tess_meets_contour(from, to, hole)) return false;
+  }
   return true;
 }
 
 // To the first hole that can be reached. One that is hidden may come in sight of a joined one.
 std::optional<bridge> find_bridge(const tess_contour& outer) {
-  for (tess_contour& hole : outer.holes)
-    for (tess_point& from : outer.points)
-      for (tess_point& to : hole.points)
+  for (tess_contour& hole : outer.holes) {
+    for (tess_point& from : outer.points) {
+      for (tess_point& to : hole.points) {
         if (in_sight(from, to, outer)) return bridge{hole, from, to};
+      }
+    }
+  }
   return std::nullopt;
 }
 
@@ -58,9 +62,11 @@ GLenum tess_join_hole(tess_contour& outer, const bridge& way) {
 }
 
 GLenum check_orientations(const glu::ring<tess_contour>& contours) {
-  for (const tess_contour& outer : contours)
-    for (const tess_contour& hole : outer.holes)
+  for (const tess_contour& outer : contours) {
+    for (const tess_contour& hole : outer.holes) {
       if (hole.orientation == outer.orientation) return GLU_TESS_ERROR5;
+    }
+  }
   return GL_NO_ERROR;
 }
 
@@ -70,9 +76,11 @@ GLenum tess_bridge_hole(tess_contour& outer) {
 }
 
 GLenum join_holes(const glu::ring<tess_contour>& contours) {
-  for (tess_contour& outer : contours)
-    while (!outer.holes.empty())
+  for (tess_contour& outer : contours) {
+    while (!outer.holes.empty()) {
       if (GLenum fault = tess_bridge_hole(outer)) return fault;
+    }
+  }
   return GL_NO_ERROR;
 }
 

@@ -27,8 +27,9 @@ bool ranges_meet(GLdouble a1, GLdouble a2, GLdouble b1, GLdouble b2) {
 GLdouble tess_twice_area(const glu::ring<tess_point>& points) {
   const tess_point& origin = points.first();
   GLdouble sum = 0;
-  for (const tess_point* p = origin.next; p != &points.last(); p = p->next)
+  for (const tess_point* p = origin.next; p != &points.last(); p = p->next) {
     sum += tess_cross2d(origin, *p, *p->next);
+  }
   return sum;
 }
 

@@ -40,10 +40,11 @@ void finish_polygon(GLUtriangulatorObj* tess) {
 
   const tess_callbacks& callbacks = tess->callbacks;
   if (tess->error || !callbacks.begin || !callbacks.vertex || !callbacks.end) return;
-  if (callbacks.edge_flag)
+  if (callbacks.edge_flag) {
     tess_tesselate_with_edge_flag(tess);
-  else
+  } else {
     tess_tesselate(tess);
+  }
 }
 
 }  // namespace
@@ -93,8 +94,9 @@ void gluTessVertex(GLUtriangulatorObj* tess, const GLdouble location[3], void* d
   if (!accepts_input(tess)) return;
   const glu::vector3 position = {location[0], location[1], location[2]};
   glu::ring<tess_point>& points = tess->input->points;
-  if (!points.empty() && coincide(points.last().location, position))
+  if (!points.empty() && coincide(points.last().location, position)) {
     return tess_call_user_error(tess, GLU_TESS_ERROR6);
+  }
 
   auto point = glu::make_record<tess_point>();
   if (!point) return tess_call_user_error(tess, GLU_OUT_OF_MEMORY);

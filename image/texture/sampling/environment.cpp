@@ -64,8 +64,9 @@ const GLfloat* within_lod_range(const gl_texture_object& texture, GLuint n, cons
                                 GLfloat scratch[]) {
   const GLfloat low = texture.MinLod, high = texture.MaxLod;
   if (low == -DEFAULT_LOD_LIMIT && high == DEFAULT_LOD_LIMIT) return lambda;
-  for (GLuint i = 0; i < n; ++i)
+  for (GLuint i = 0; i < n; ++i) {
     scratch[i] = lambda[i] < low ? low : lambda[i] > high ? high : lambda[i];
+  }
   return scratch;
 }
 

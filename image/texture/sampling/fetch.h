@@ -18,8 +18,9 @@ struct texel_source {
   // A palette has room for every index, whatever size was loaded.
   template <class Ints>
   VELK_LANES auto fetch(Ints number) const {
-    if (palette) [[unlikely]]
+    if (palette) [[unlikely]] {
       number = byte_of(gather_words(texels, number, 1), 0);
+    }
     return gather_words(palette ? palette : texels, number, bytes);
   }
 };

@@ -21,8 +21,9 @@ void pick_texels(const gl_texture_object& texture, const gl_texture_image& image
     const texel_source source = source_of(texture, image);
     for (GLuint i = 0; i < n; i += N) {
       i32<N> number{};
-      for (int axis = 0; axis < Dimensions; ++axis)
+      for (int axis = 0; axis < Dimensions; ++axis) {
         number += wrap_nearest(axes[axis], load_group<f32<N>>(coords.axis[axis] + i, n - i), rule);
+      }
       store_lanes(color + i, source.fetch(number));
     }
   });
@@ -90,8 +91,9 @@ void filter_linear(const gl_texture_object& texture, const gl_texture_image& ima
     const packed_color border = border_texel(texture, source.format);
     for (GLuint i = 0; i < n; i += N) {
       linear_tap<N> taps[Dimensions][2];
-      for (int axis = 0; axis < Dimensions; ++axis)
+      for (int axis = 0; axis < Dimensions; ++axis) {
         wrap_linear<N>(axes[axis], load_group<f32<N>>(coords.axis[axis] + i, n - i), taps[axis]);
+      }
       store_lanes(color + i, weigh_corners(taps, source, border));
     }
   });

@@ -37,8 +37,9 @@ TEST(UseXFont, ListsDrawWhatXDrawStringDoes) {
     glCallLists(GLsizei(text.size()), GL_UNSIGNED_BYTE, text.data());
     EXPECT_GL_ERROR(GL_NO_ERROR);
     XPixels drawn = x.pixels(window);
-    for (auto& row : drawn)
+    for (auto& row : drawn) {
       for (unsigned long& pixel : row) pixel = pixel != 0;
+    }
 
     const Pixmap reference = x.make_pixmap(1, kWidth, kHeight);
     XGCValues values{};

@@ -24,8 +24,9 @@ int GlxSession::config(XVisualInfo* info, int attribute) const {
 Window GlxSession::open_window(XVisualInfo* info, int width, int height) {
   if (!info) throw std::runtime_error("no visual was chosen");
   const Window window = make_window(*info, width, height);
-  if (!glXMakeCurrent(display(), window, make_context(info)))
+  if (!glXMakeCurrent(display(), window, make_context(info))) {
     throw std::runtime_error("the window cannot be drawn on");
+  }
   use_window_coordinates();
   return window;
 }

@@ -86,8 +86,9 @@ class WindowedProgram : public testing::Test {
     constexpr size_t kFewestShades = 32;
     const XPixels rows = x_.pixels(window_);
     std::set<unsigned long> colors;
-    for (size_t y = first; y < rows.size() && colors.size() < kFewestShades; ++y)
+    for (size_t y = first; y < rows.size() && colors.size() < kFewestShades; ++y) {
       colors.insert(rows[y].begin(), rows[y].end());
+    }
     return colors.size() >= kFewestShades;
   }
 

@@ -24,8 +24,9 @@ ClassAndDepth kind_of(const XVisualInfo* info) {
 std::vector<int> buffers_of(const GlxSession& x, XVisualInfo* info) {
   std::vector<int> values;
   for (int attribute :
-       {GLX_DOUBLEBUFFER, GLX_ALPHA_SIZE, GLX_DEPTH_SIZE, GLX_STENCIL_SIZE, GLX_ACCUM_ALPHA_SIZE})
+       {GLX_DOUBLEBUFFER, GLX_ALPHA_SIZE, GLX_DEPTH_SIZE, GLX_STENCIL_SIZE, GLX_ACCUM_ALPHA_SIZE}) {
     values.push_back(x.config(info, attribute));
+  }
   return values;
 }
 
@@ -149,11 +150,13 @@ TEST(VisualTable, EveryChoiceKeepsItsOwnBuffers) {
   XVisualInfo* alpha = x.choose({GLX_RGBA, GLX_ALPHA_SIZE, 1, GLX_STENCIL_SIZE, 1});
   XVisualInfo copy = *alpha;
 
-  for (XVisualInfo* info : {first, again, modest})
+  for (XVisualInfo* info : {first, again, modest}) {
     EXPECT_THAT(buffers_of(x, info), ElementsAre(1, 0, 16, 0, 16));
+  }
   EXPECT_THAT(buffers_of(x, alpha), ElementsAre(0, 8, 0, 8, 0));
-  for (XVisualInfo* info : {plain, &copy})
+  for (XVisualInfo* info : {plain, &copy}) {
     EXPECT_THAT(buffers_of(x, info), ElementsAre(0, 0, 0, 0, 0));
+  }
 
   const ScopedEnv hack("VELK_GLX_VISUAL_HACK", "");
   EXPECT_THAT(buffers_of(x, x.choose({GLX_RGBA, GLX_DOUBLEBUFFER})), ElementsAre(1, 0, 0, 0, 0));
@@ -178,8 +181,9 @@ TEST(VisualTable, LimitsTheChoicesOfOpenDisplaysButNotTheQueries) {
   for (int round = 0; round < 2; ++round) {
     GlxSession x(24);
     XVisualInfo made_up = x.visual(TrueColor);
-    for (made_up.visualid = 0x10000; made_up.visualid < 0x10000 + 150; ++made_up.visualid)
+    for (made_up.visualid = 0x10000; made_up.visualid < 0x10000 + 150; ++made_up.visualid) {
       ASSERT_EQ(x.config(&made_up, GLX_USE_GL), True);
+    }
     {
       const ScopedEnv every_choice_anew("VELK_GLX_VISUAL_HACK", "1");
       for (int i = 0; i < 100; ++i) ASSERT_NE(x.choose({GLX_RGBA}), nullptr) << i;
@@ -212,13 +216,15 @@ TEST(GetConfig, DescribesAVisualThatWasNeverChosen) {
                                        {GLX_TRANSPARENT_TYPE_EXT, GLX_NONE_EXT},
                                        {GLX_TRANSPARENT_INDEX_VALUE_EXT, kUntouched},
                                        {GLX_TRANSPARENT_ALPHA_VALUE_EXT, kUntouched}};
-  for (const auto& [attribute, value] : expected)
+  for (const auto& [attribute, value] : expected) {
     EXPECT_EQ(x.config(&info, attribute), value) << attribute;
+  }
   EXPECT_THAT(buffers_of(x, &info), ElementsAre(1, 0, 16, 8, 16));
 
   int value = kUntouched;
-  for (int attribute : {0, 18, 33, 0x29})
+  for (int attribute : {0, 18, 33, 0x29}) {
     EXPECT_EQ(glXGetConfig(x, &info, attribute, &value), GLX_BAD_ATTRIBUTE);
+  }
   EXPECT_EQ(glXGetConfig(x, nullptr, GLX_RGBA, &value), GLX_BAD_VISUAL);
   EXPECT_EQ(value, kUntouched);
   EXPECT_EQ(glXGetConfig(x, &info, GLX_RGBA, nullptr), Success);
@@ -287,8 +293,9 @@ TEST_F(Overlays, TheDeepestMatchingRecordWins) {
       {{GLX_LEVEL, 1, GLX_X_VISUAL_TYPE_EXT, GLX_DIRECT_COLOR_EXT}, direct24},
       {{GLX_LEVEL, 1, GLX_X_VISUAL_TYPE_EXT, 12345}, true32},
   };
-  for (const auto& [attributes, expected] : cases)
+  for (const auto& [attributes, expected] : cases) {
     EXPECT_EQ(chosen_id(attributes), expected) << PrintToString(attributes);
+  }
 }
 
 TEST_F(Overlays, ConfigReportsLevelAndTransparency) {

@@ -51,8 +51,9 @@ void set_array(Run& run) {
     case GL_EDGE_FLAG_ARRAY:
       return ext ? FN(glEdgeFlagPointerEXT)(stride, n, p) : FN(glEdgeFlagPointer)(stride, p);
     default:
-      if (in.one_in(3))
+      if (in.one_in(3)) {
         return FN(glMultiTexCoordPointerSGIS)(in.one_of(kUnits), size, type, stride, p);
+      }
       return ext ? FN(glTexCoordPointerEXT)(size, type, stride, n, p)
                  : FN(glTexCoordPointer)(size, type, stride, p);
   }

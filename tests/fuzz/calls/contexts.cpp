@@ -21,10 +21,12 @@ int bytes_per_pixel(GLenum format) {
 }
 
 Size any_size(Input& in) {
-  if (in.misbehaves())
+  if (in.misbehaves()) {
     return in.pick<Size>({{0, 4}, {4, -1}, {MAX_WIDTH + 1, 1}, {1, MAX_HEIGHT + 1}});
-  if (in.one_in(8))
+  }
+  if (in.one_in(8)) {
     return in.pick<Size>({{MAX_WIDTH, 4}, {2, MAX_HEIGHT}, {MAX_WIDTH - 1, 1}, {300, 9}});
+  }
   return in.pick<Size>({{16, 16}, {8, 8}, {21, 13}, {37, 6}, {5, 19}, {1, 1}, {3, 2}, {70, 9}});
 }
 

@@ -8,10 +8,11 @@ void trace_call(const char* name, std::initializer_list<double> arguments) {
   for (const double value : arguments) {
     const bool like_enumerant = value >= GL_ACCUM && value <= UINT16_MAX && value == int(value);
     char text[32];
-    if (like_enumerant)
+    if (like_enumerant) {
       std::snprintf(text, sizeof text, "0x%04X", int(value));
-    else
+    } else {
       std::snprintf(text, sizeof text, "%.10g", value);
+    }
     list += (list.empty() ? "" : ", ") + std::string(text);
   }
   *call_trace << name << '(' << list << ')' << std::endl;

@@ -16,10 +16,11 @@ void trace_call(const char* name, std::initializer_list<double> arguments);
 // A pointer shows as 1 or 0, so that a trace is the same every time.
 template <class T>
 double traced_value(T argument) {
-  if constexpr (std::is_pointer_v<T>)
+  if constexpr (std::is_pointer_v<T>) {
     return argument != nullptr;
-  else
+  } else {
     return argument;
+  }
 }
 
 template <class Result, class... Parameters>
@@ -56,14 +57,15 @@ class ArgumentMaker {
   template <class T>
   T make() {
     using Element = std::remove_pointer_t<T>;
-    if constexpr (std::is_same_v<T, GLuint>)
+    if constexpr (std::is_same_v<T, GLuint>) {
       return next_choice();
-    else if constexpr (!std::is_pointer_v<T>)
+    } else if constexpr (!std::is_pointer_v<T>) {
       return run_.in.number<T>();
-    else if constexpr (!std::is_const_v<Element>)
+    } else if constexpr (!std::is_const_v<Element>) {
       return run_.room_for<Element>(next_length());
-    else
+    } else {
       return run_.numbers<std::remove_const_t<Element>>(next_length());
+    }
   }
 
  private:

@@ -72,8 +72,9 @@ void draw_curve(Run& run) {
 void draw_surface(Run& run) {
   const GLenum mode = run.in.one_of({GL_FILL, GL_LINE, GL_POINT});
   const Steps u(run.in), v(run.in);
-  if (run.afford(2 * u.count() * v.count()))
+  if (run.afford(2 * u.count() * v.count())) {
     FN(glEvalMesh2)(mode, u.first, u.last, v.first, v.last);
+  }
 }
 
 template <class T>

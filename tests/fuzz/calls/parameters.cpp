@@ -101,10 +101,11 @@ Argument argument_for(Run& run, const Parameter& parameter) {
     if (!parameter.values.empty() && !run.in.misbehaves()) {
       *values = Element(GLint(run.in.one_of(parameter.values)));
     }
-    if constexpr (std::is_pointer_v<Argument>)
+    if constexpr (std::is_pointer_v<Argument>) {
       return values;
-    else
+    } else {
       return *values;
+    }
   }
 }
 

@@ -149,8 +149,9 @@ void replace_region(Run& run) {
   const auto [width, height, depth, format, type] = image;
   const GLubyte* texels = lend_texels(run, image);
   if (dimensions == 1) return FN(glTexSubImage1D)(target, level, x, width, format, type, texels);
-  if (dimensions == 2)
+  if (dimensions == 2) {
     return FN(glTexSubImage2D)(target, level, x, y, width, height, format, type, texels);
+  }
   const auto replace = run.in.one_in(2) ? FN(glTexSubImage3D) : FN(glTexSubImage3DEXT);
   replace(target, level, x, y, z, width, height, depth, format, type, texels);
 }
@@ -158,11 +159,13 @@ void replace_region(Run& run) {
 void copy_region(Run& run) {
   const auto [dimensions, target, level, x, y, z, image] = any_region(run.in);
   const GLint* from = run.numbers<GLint>(2);
-  if (dimensions == 1)
+  if (dimensions == 1) {
     return FN(glCopyTexSubImage1D)(target, level, x, from[0], from[1], image.width);
-  if (dimensions == 2)
+  }
+  if (dimensions == 2) {
     return FN(glCopyTexSubImage2D)(target, level, x, y, from[0], from[1], image.width,
                                    image.height);
+  }
   const auto copy = run.in.one_in(2) ? FN(glCopyTexSubImage3D) : FN(glCopyTexSubImage3DEXT);
   copy(target, level, x, y, z, from[0], from[1], image.width, image.height);
 }
@@ -171,8 +174,9 @@ void copy_level(Run& run) {
   const auto [dimensions, target, level, format, border, image] =
       any_texture_level(run.in, 1 + run.in.below(2));
   const GLint* from = run.numbers<GLint>(2);
-  if (dimensions == 1)
+  if (dimensions == 1) {
     return FN(glCopyTexImage1D)(target, level, format, from[0], from[1], image.width, border);
+  }
   FN(glCopyTexImage2D)(target, level, format, from[0], from[1], image.width, image.height, border);
 }
 
@@ -181,10 +185,12 @@ void get_level(Run& run) {
   const GLint level = any_level(run.in);
   ClientImage image = {0, 1, 1, run.in.one_of(kPixelFormats), run.in.one_of(kPixelTypes)};
   FN(glGetTexLevelParameteriv)(target, level, GL_TEXTURE_WIDTH, &image.width);
-  if (target != GL_TEXTURE_1D)
+  if (target != GL_TEXTURE_1D) {
     FN(glGetTexLevelParameteriv)(target, level, GL_TEXTURE_HEIGHT, &image.height);
-  if (target == GL_TEXTURE_3D)
+  }
+  if (target == GL_TEXTURE_3D) {
     FN(glGetTexLevelParameteriv)(target, level, GL_TEXTURE_DEPTH, &image.depth);
+  }
   FN(glGetTexImage)(target, level, image.format, image.type, lend_image(run, image, packing()));
 }
 

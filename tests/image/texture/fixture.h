@@ -37,8 +37,9 @@ inline void load_flat(GLint level, GLsizei width, GLsizei height, GLubyte value)
 
 // From size x size down to 1 x 1, with the luminances 0, 40, 80 and so on.
 inline void load_mipmaps(GLsizei size) {
-  for (GLint level = 0; size >> level; ++level)
+  for (GLint level = 0; size >> level; ++level) {
     load_flat(level, size >> level, size >> level, 40 * level);
+  }
 }
 
 inline void set_2d(GLenum pname, GLfloat value) { glTexParameterf(GL_TEXTURE_2D, pname, value); }

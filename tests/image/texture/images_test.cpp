@@ -71,8 +71,9 @@ TEST_F(TextureImages, ColorsAreTransferredAndClamped) {
   const GLfloat map[] = {0.25f, 0.5f, 1};
   glPixelMapfv(GL_PIXEL_MAP_B_TO_B, 3, map);
   glPixelTransferi(GL_MAP_COLOR, GL_TRUE);
-  for (const auto& [blue, mapped] : {std::pair(2.0f, 255), {0.75f, 127}, {-1, 63}, {kNaN, 63}})
+  for (const auto& [blue, mapped] : {std::pair(2.0f, 255), {0.75f, 127}, {-1, 63}, {kNaN, 63}}) {
     EXPECT_THAT(from_floats(3, GL_BLUE, {blue}), ElementsAre(0, 0, mapped));
+  }
 }
 
 TEST_F(TextureImages, OnlyIndicesWiderThanAByteAreShiftedAndMasked) {
@@ -88,8 +89,9 @@ TEST_F(TextureImages, OnlyIndicesWiderThanAByteAreShiftedAndMasked) {
 
   glPixelTransferf(GL_RED_SCALE, 0.5f);
   EXPECT_THAT(from_bytes(GL_COLOR_INDEX8_EXT, GL_COLOR_INDEX, {255}), ElementsAre(127));
-  for (const GLfloat index : {255.0f, -1.0f, 0x1p32f})
+  for (const GLfloat index : {255.0f, -1.0f, 0x1p32f}) {
     EXPECT_THAT(from_floats(GL_COLOR_INDEX8_EXT, GL_COLOR_INDEX, {index}), ElementsAre(255));
+  }
 }
 
 TEST_F(TextureImages, ANullPointerLoadsThePatternIntoEverySlice) {

@@ -162,12 +162,15 @@ class RandomTexture {
       Bytes& texels = levels_.emplace_back(4 * w * h * d);
       std::ranges::generate(texels, std::ref(random));
       const void* data = texels.data();
-      if (dimensions_ == 1)
+      if (dimensions_ == 1) {
         glTexImage1D(target, level, 4, w, border_, GL_RGBA, GL_UNSIGNED_BYTE, data);
-      if (dimensions_ == 2)
+      }
+      if (dimensions_ == 2) {
         glTexImage2D(target, level, 4, w, h, border_, GL_RGBA, GL_UNSIGNED_BYTE, data);
-      if (dimensions_ == 3)
+      }
+      if (dimensions_ == 3) {
         glTexImage3D(target, level, 4, w, h, d, border_, GL_RGBA, GL_UNSIGNED_BYTE, data);
+      }
     }
     for (int d = 1; d <= 3; ++d) (d == dimensions_ ? glEnable : glDisable)(texture_target(d));
     gl_validate_state(CC);
@@ -267,8 +270,9 @@ TEST_F(Sampling, WildCoordinatesStayInsideTheLevel) {
     for (const GLenum filter : {GL_NEAREST, GL_LINEAR}) {
       set_2d(GL_TEXTURE_WRAP_S, wrap);
       set_filters(filter, filter);
-      for (const GLfloat wild : {1e10f, -1e10f, 3e38f, kInfinity, -kInfinity, kNaN})
+      for (const GLfloat wild : {1e10f, -1e10f, 3e38f, kInfinity, -kInfinity, kNaN}) {
         EXPECT_EQ(textured({.s = wild, .t = wild}), (Rgba{128, 128, 128, 128})) << wild;
+      }
     }
   }
 }
