@@ -57,14 +57,15 @@ void save_vertex(gl_context* ctx, int64_t element) {
 
 void save_element(gl_context* ctx, int64_t element) {
   const gl_array_attrib& arrays = ctx->Array;
-  if (arrays.Normal.Enabled) save_normal(ctx, element);
-  if (arrays.Color.Enabled) save_color(ctx, element);
-  if (arrays.Index.Enabled) save_index(ctx, element);
+  if (has_elements(arrays.Normal)) save_normal(ctx, element);
+  if (has_elements(arrays.Color)) save_color(ctx, element);
+  if (has_elements(arrays.Index)) save_index(ctx, element);
   for (GLuint set = 0; set < MAX_TEX_COORD_SETS; ++set) {
-    if (arrays.TexCoord[set].Enabled) save_tex_coord(ctx, set, element);
+    if (has_elements(arrays.TexCoord[set])) save_tex_coord(ctx, set, element);
   }
-  if (arrays.EdgeFlag.Enabled) ctx->Save.EdgeFlag(ctx, *element_address(arrays.EdgeFlag, element));
-  if (arrays.Vertex.Enabled) save_vertex(ctx, element);
+  if (has_elements(arrays.EdgeFlag))
+    ctx->Save.EdgeFlag(ctx, *element_address(arrays.EdgeFlag, element));
+  if (has_elements(arrays.Vertex)) save_vertex(ctx, element);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void gl_save_DrawArrays(gl_context* ctx, GLenum mode, GLint first, GLsizei count
 
 void gl_save_DrawElements(gl_context* ctx, GLenum mode, GLsizei count, GLenum type,
                           const void* indices) {
-  if (index_type_refused(ctx, type)) return;
+  if (index_type_refused(ctx, type) || !indices) return;
   ctx->Save.Begin(ctx, mode);
   for (GLsizei k = 0; k < count; ++k) {
     int64_t element;

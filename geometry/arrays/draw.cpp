@@ -27,7 +27,7 @@ void repeat(const Row& value, size_t count, Row* out) {
 template <class Row>
 void fill_attribute(const gl_client_array& array, const Row& current, element_numbers elements,
                     Row* out, void (*fetch)(const gl_client_array&, element_numbers, Row*)) {
-  if (array.Enabled) return fetch(array, elements, out);
+  if (has_elements(array)) return fetch(array, elements, out);
   repeat(current, elements.size(), out);
 }
 
@@ -53,7 +53,7 @@ inline void take_positions(const gl_client_array& array, element_numbers element
 void record_color_materials(gl_context* ctx, size_t count) {
   vertex_buffer& vb = *ctx->VB;
   const GLuint start = vb.Count;
-  const size_t end = start + (ctx->Array.Color.Enabled ? count : 1);
+  const size_t end = start + (has_elements(ctx->Array.Color) ? count : 1);
   for (; vb.Count < end; ++vb.Count) gl_set_color_material(ctx, vb.FrontColor[vb.Count]);
   vb.Count = start;
 }
@@ -69,7 +69,7 @@ void record_color_materials(gl_context* ctx, size_t count) {
   copy_array(current.ByteColor, vb.FrontColor[slot + elements.size() - 1]);
   if (ctx->Light.ColorMaterialEnabled) record_color_materials(ctx, elements.size());
   fill_attribute(arrays.Index, current.Index, elements, vb.FrontIndex + slot, fetch_indexes);
-  if (arrays.Color.Enabled || arrays.Index.Enabled) vb.SameColor = false;
+  if (has_elements(arrays.Color) || has_elements(arrays.Index)) vb.SameColor = false;
   fill_attribute(arrays.EdgeFlag, current.EdgeFlag, elements, vb.EdgeFlag + slot, fetch_edge_flags);
 
   if (ctx->Texture.Enabled || ctx->RenderMode == GL_FEEDBACK) {
@@ -80,13 +80,13 @@ void record_color_materials(gl_context* ctx, size_t count) {
   }
   if (ctx->NeedNormals) {
     fill_attribute(arrays.Normal, current.Normal, elements, vb.Normal + slot, take_normals);
-    if (arrays.Normal.Enabled) vb.SameNormal = false;
+    if (has_elements(arrays.Normal)) vb.SameNormal = false;
   }
 }
 
 // All that is left of an element that makes no vertex.
 void take_color_only(gl_context* ctx, int64_t element) {
-  if (ctx->Array.Color.Enabled) {
+  if (has_elements(ctx->Array.Color)) {
     fetch_colors(ctx->Array.Color, {&element, 1}, &ctx->Current.ByteColor);
     ctx->VB->SameColor = false;
   }
@@ -96,7 +96,8 @@ void take_color_only(gl_context* ctx, int64_t element) {
 // Inlined, so that glArrayElement gets a copy without loops.
 [[gnu::always_inline]] inline void append_elements(gl_context* ctx, element_numbers elements) {
   const gl_client_array& vertices = ctx->Array.Vertex;
-  if (!vertices.Enabled || !inside_begin_end(ctx)) return take_color_only(ctx, elements.back());
+  if (!has_elements(vertices) || !inside_begin_end(ctx))
+    return take_color_only(ctx, elements.back());
 
   vertex_buffer& vb = *ctx->VB;
   fill_attributes(ctx, elements);
@@ -109,7 +110,7 @@ void take_color_only(gl_context* ctx, int64_t element) {
 // ---- Packed floats, which go straight into eye space ----
 
 bool holds_packed_floats(const gl_client_array& array) {
-  return array.Enabled && array.Type == GL_FLOAT && array.Stride == 0 &&
+  return has_elements(array) && array.Type == GL_FLOAT && array.Stride == 0 &&
          uintptr_t(array.Pointer) % alignof(GLfloat) == 0;
 }
 
@@ -117,13 +118,14 @@ bool holds_packed_floats(const gl_client_array& array) {
 // the object coordinates.
 bool can_skip_object_space(const gl_context* ctx) {
   const gl_array_attrib& arrays = ctx->Array;
-  if (ctx->Texture.Enabled || ctx->RenderMode == GL_FEEDBACK || arrays.Color.Enabled ||
-      arrays.Index.Enabled || arrays.EdgeFlag.Enabled ||
-      arrays.TexCoord[ctx->Texture.CurrentUnit].Enabled || !holds_packed_floats(arrays.Vertex)) {
+  if (ctx->Texture.Enabled || ctx->RenderMode == GL_FEEDBACK || has_elements(arrays.Color) ||
+      has_elements(arrays.Index) || has_elements(arrays.EdgeFlag) ||
+      has_elements(arrays.TexCoord[ctx->Texture.CurrentUnit]) ||
+      !holds_packed_floats(arrays.Vertex)) {
     return false;
   }
   return ctx->Light.Enabled ? arrays.Vertex.Size >= 3 && holds_packed_floats(arrays.Normal)
-                            : arrays.Vertex.Size == 3 && !arrays.Normal.Enabled;
+                            : arrays.Vertex.Size == 3 && !has_elements(arrays.Normal);
 }
 
 template <int Size>
@@ -224,7 +226,7 @@ void gl_DrawElements(gl_context* ctx, GLenum mode, GLsizei count, GLenum type,
   if (refused_inside_begin_end(ctx, "glDrawElements")) return;
   if (count < 0) return gl_error(ctx, GL_INVALID_VALUE, "glDrawElements(count)");
   if (mode > GL_POLYGON) return gl_error(ctx, GL_INVALID_ENUM, "glDrawElements(mode)");
-  if (index_type_refused(ctx, type)) return;
+  if (index_type_refused(ctx, type) || !indices) return;
   draw_elements(ctx, mode, count, [&](GLsizei done, std::span<int64_t> elements) {
     fetch_element_numbers(type, indices, done, elements);
   });

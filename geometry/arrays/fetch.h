@@ -10,6 +10,9 @@
 // Wide enough for both a negative glArrayElement and a GL_UNSIGNED_INT index.
 using element_numbers = std::span<const int64_t>;
 
+// An array that was enabled but never given memory counts as disabled.
+inline bool has_elements(const gl_client_array& array) { return array.Enabled && array.Pointer; }
+
 // Not necessarily aligned.
 inline const GLubyte* element_address(const gl_client_array& array, int64_t element) {
   return static_cast<const GLubyte*>(array.Pointer) + element * array.StrideB;

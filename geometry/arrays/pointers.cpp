@@ -89,8 +89,7 @@ constexpr interleaved_format INTERLEAVED_FORMATS[] = {
 void set_field(gl_client_array& array, interleaved_field field, GLsizei stride, const void* base) {
   array.Enabled = field.Size > 0;
   if (!array.Enabled) return;
-  // By integers, because nothing is read yet and so the base may still be null.
-  const auto* pointer = reinterpret_cast<const void*>(uintptr_t(base) + field.Offset);
+  const GLubyte* pointer = base ? static_cast<const GLubyte*>(base) + field.Offset : nullptr;
   array = {field.Size, field.Type, stride, stride, pointer, true};
 }
 

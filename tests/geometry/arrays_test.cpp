@@ -404,4 +404,32 @@ TEST(Arrays, RefuseBadCalls) {
   EXPECT_EQ(get_int(GL_VERTEX_ARRAY_SIZE), 4);
 }
 
+TEST(ArraysWithoutMemory, CountAsDisabled) {
+  Scene scene(1, 1);
+  const GLfloat centre[] = {0, 0};
+  const GLubyte first = 0;
+  const Drawing every_way = [&] {
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDrawElements(GL_POINTS, 1, GL_UNSIGNED_BYTE, &first);
+    glDrawElements(GL_POINTS, 1, GL_UNSIGNED_BYTE, nullptr);
+  };
+  const Drawing also_compiled = [&] {
+    every_way();
+    glNewList(1, GL_COMPILE_AND_EXECUTE);
+    every_way();
+    glEndList();
+  };
+  glInterleavedArrays(GL_T2F_C4F_N3F_V3F, 0, nullptr);
+  glEnableClientState(GL_INDEX_ARRAY);
+  glEnableClientState(GL_EDGE_FLAG_ARRAY);
+  set_color(kRed);
+  also_compiled();
+  EXPECT_EQ(scene.pixel(0, 0), kClear);
+
+  glVertexPointer(2, GL_FLOAT, 0, centre);
+  also_compiled();
+  EXPECT_EQ(scene.pixel(0, 0), kRed);
+  EXPECT_GL_ERROR(GL_NO_ERROR);
+}
+
 }  // namespace

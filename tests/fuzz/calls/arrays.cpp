@@ -64,21 +64,10 @@ void set_interleaved_arrays(Run& run) {
   const GLsizei stride = any_stride(run.in);
   const int bytes =
       format - GL_V2F < std::size(kInterleavedBytes) ? kInterleavedBytes[format - GL_V2F] : 0;
-  if (const GLubyte* elements = keep_array(run, bytes, stride, GL_FLOAT)) {
-    FN(glInterleavedArrays)(format, stride, elements);
-  }
+  FN(glInterleavedArrays)(format, stride, keep_array(run, bytes, stride, GL_FLOAT));
 }
 
-// To draw from an enabled array that has no memory is the application's fault.
-bool may_draw(Run& run, GLsizei count) {
-  if (!CC) return true;
-  const gl_array_attrib& a = CC->Array;
-  for (const gl_client_array& array :
-       {a.Vertex, a.Normal, a.Color, a.Index, a.TexCoord[0], a.TexCoord[1], a.EdgeFlag}) {
-    if (array.Enabled && !array.Pointer) return false;
-  }
-  return run.afford(std::max(count, 0));
-}
+bool may_draw(Run& run, GLsizei count) { return run.afford(std::max(count, 0)); }
 
 GLint any_element(Run& run) { return run.array_length - 1 - run.in.below(run.array_length); }
 
