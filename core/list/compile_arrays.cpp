@@ -63,8 +63,9 @@ void save_element(gl_context* ctx, int64_t element) {
   for (GLuint set = 0; set < MAX_TEX_COORD_SETS; ++set) {
     if (has_elements(arrays.TexCoord[set])) save_tex_coord(ctx, set, element);
   }
-  if (has_elements(arrays.EdgeFlag))
+  if (has_elements(arrays.EdgeFlag)) {
     ctx->Save.EdgeFlag(ctx, *element_address(arrays.EdgeFlag, element));
+  }
   if (has_elements(arrays.Vertex)) save_vertex(ctx, element);
 }
 

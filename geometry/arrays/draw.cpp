@@ -96,8 +96,9 @@ void take_color_only(gl_context* ctx, int64_t element) {
 // Inlined, so that glArrayElement gets a copy without loops.
 [[gnu::always_inline]] inline void append_elements(gl_context* ctx, element_numbers elements) {
   const gl_client_array& vertices = ctx->Array.Vertex;
-  if (!has_elements(vertices) || !inside_begin_end(ctx))
+  if (!has_elements(vertices) || !inside_begin_end(ctx)) {
     return take_color_only(ctx, elements.back());
+  }
 
   vertex_buffer& vb = *ctx->VB;
   fill_attributes(ctx, elements);
