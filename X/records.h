@@ -117,6 +117,7 @@ struct xvelk_context {
   // In colour-index mode the pixels are the indexes.
   xvelk_color mono_color;
   uint32_t mono_pixel;
+  xvelk_color clear_color;
   uint32_t clear_pixel;
   GLubyte hpcr_clear_pattern[2][16];
   xvelk_context* next;
