@@ -111,6 +111,7 @@ void xvelk_set_clear_index(gl_context* ctx, GLuint index) {
 
 void xvelk_set_clear_color(gl_context* ctx, GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
   xvelk_context& context = x_context(ctx);
+  context.clear_color = {r, g, b, a};
   if (context.xv_visual->hpcr_clear_enabled) {
     make_hpcr_pattern(context, {r, g, b, a});
     send_hpcr_pattern(context);

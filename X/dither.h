@@ -3,12 +3,45 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+
 // The cell of a 4 x 4 matrix that serves a pixel.
 constexpr int dither_cell(GLint x, GLint row) { return (row & 3) << 2 | (x & 3); }
 
-// In sixteenths of the step from one level to the next.
+// The order in which the cells take their offsets, from the smallest to the largest.
 inline constexpr GLubyte ORDERED_DITHER[16] = {0, 8,  2, 10, 12, 4, 14, 6,
                                                3, 11, 1, 9,  15, 7, 13, 5};
+
+// A dithered channel whose top level is max takes the level floor((value * max + offset) / 255),
+// with the offset of the pixel's cell. The offsets spread over [max - 1, 254]: there every level
+// that a pixel reads back as, floor(level * 255 / max), gives that level again in any cell, black
+// stays 0 and 255 stays max, and every value goes to one of the two levels nearest it.
+constexpr GLuint dither_offset(GLuint max, int cell) {
+  return max - 1 + (ORDERED_DITHER[cell] * (255 - max) + 7) / 15;
+}
+
+// The same level without a division: floor(x / 255) is (x + 1) * 257 >> 16 for every x below 65280,
+// and value * max + offset stays below that. Then the level is
+// (value * dither_scale(max) + dither_bias(max, cell)) >> 16.
+constexpr uint32_t dither_scale(GLuint max) { return max * 257; }
+constexpr uint32_t dither_bias(GLuint max, int cell) {
+  return (dither_offset(max, cell) + 1) * 257;
+}
+
+template <class Word>
+[[gnu::always_inline]] constexpr Word dithered_level(Word scaled_value, Word bias) {
+  return (scaled_value + bias) >> 16;
+}
+
+struct dither_biases {
+  uint32_t of_cell[16];
+};
+
+constexpr dither_biases dither_biases_of(GLuint max) {
+  dither_biases biases{};
+  for (int cell = 0; cell < 16; ++cell) biases.of_cell[cell] = dither_bias(max, cell);
+  return biases;
+}
 
 // Thresholds for r + g + b.
 inline constexpr GLushort MONO_KERNEL[16] = {0,   423, 188, 564, 282, 94,  658, 376,

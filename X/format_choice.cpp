@@ -51,10 +51,11 @@ void setup_channel(xvelk_channel& channel, uint32_t mask, GLfloat gamma) {
 
   channel.dropped_bits = 8 - std::popcount(mask);
   for (GLuint value = 0; value < 256; ++value) {
-    channel.to_pixel[value] = apply_gamma(gamma, value, 255) >> channel.dropped_bits
-                                                                    << channel.shift;
+    const GLuint corrected = apply_gamma(gamma, value, 255);
+    channel.to_pixel[value] = corrected >> channel.dropped_bits << channel.shift;
+    channel.scaled[value] = corrected * dither_scale(max);
   }
-  std::fill(channel.to_pixel + 256, std::end(channel.to_pixel), channel.to_pixel[255]);
+  channel.biases = dither_biases_of(max);
 }
 
 // Dark values rise at half speed from the margin, the rest at full speed. The ramp steps back where
@@ -90,13 +91,8 @@ const packed_layout* find_packed_layout(const xvelk_visual& visual) {
 
 void setup_true_color(xvelk_visual& visual) {
   const channel_masks masks = masks_of(visual.visinfo);
-  int fewest_bits = 8;
   for (int c = 0; c < 3; ++c) {
     setup_channel(visual.channels[c], static_cast<uint32_t>(masks[c]), visual.gamma[c]);
-    fewest_bits = std::min(fewest_bits, std::popcount(masks[c]));
-  }
-  for (int cell = 0; cell < 16; ++cell) {
-    visual.true_dither_kernel[cell] = ORDERED_DITHER[cell] * 16 >> fewest_bits;
   }
 
   if (const packed_layout* layout = find_packed_layout(visual)) {

@@ -48,7 +48,15 @@ void set_mono_color(gl_context* ctx, GLubyte r, GLubyte g, GLubyte b, GLubyte a)
 
 void dither(gl_context* ctx, GLboolean enable) {
   xvelk_context& context = x_context(ctx);
-  context.pixel_format = enable ? context.xv_visual->dithered_pf : context.xv_visual->undithered_pf;
+  const xvelk_visual& visual = *context.xv_visual;
+  const xvelk_pixel_format format = enable ? visual.dithered_pf : visual.undithered_pf;
+  if (format == context.pixel_format) return;
+  context.pixel_format = format;
+  // The clear and drawing pixels were those of the other format.
+  if (!context.xv_buffer || !ctx->Visual->RGBAMode) return;
+  const xvelk_color clear = context.clear_color;
+  xvelk_set_clear_color(ctx, clear.r, clear.g, clear.b, clear.a);
+  reload_mono_pixel(ctx);
 }
 
 void install_hooks(gl_driver_table& driver) {

@@ -22,7 +22,8 @@ unsigned long lone_pixel(const xvelk_context& context, xvelk_color color, GLint 
 
 unsigned long xvelk_color_to_pixel(const xvelk_context* context, GLubyte r, GLubyte g, GLubyte b,
                                    GLubyte a) {
-  // Column 1 of row 0 is half a step in the ordered dither, so it rounds to the nearest level.
+  // Column 1 of row 0 takes the middle offset of the ordered dither, which rounds to about the
+  // nearest level.
   const GLint row = context->pixel_format == PIXFMT_HPCR ? 1 : 0;
   return lone_pixel(*context, {r, g, b, a}, 1, row, "Bad pixel format in xvelk_color_to_pixel");
 }

@@ -37,7 +37,7 @@ class truecolor_format {
     return {field(channels_[0]), field(channels_[1]), field(channels_[2]), 255};
   }
 
- private:
+ protected:
   const xvelk_channel* channels_;
 };
 
@@ -46,16 +46,15 @@ class truedither_format : public truecolor_format {
   static constexpr bool DITHERS = true;
   static constexpr int DIRECT_BITS = 8 | 16;
 
-  explicit truedither_format(const xvelk_context& context)
-      : truecolor_format(context), kernel_(context.xv_visual->true_dither_kernel) {}
+  using truecolor_format::truecolor_format;
 
   uint32_t pixel(xvelk_color c, GLint x, GLint row) const {
-    const GLuint d = kernel_[dither_cell(x, row)];
-    return truecolor_format::pixel({c.r + d, c.g + d, c.b + d, c.a}, x, row);
+    const int cell = dither_cell(x, row);
+    const auto field = [&](const xvelk_channel& channel, GLuint value) {
+      return dithered_level(channel.scaled[value], channel.biases.of_cell[cell]) << channel.shift;
+    };
+    return field(channels_[0], c.r) | field(channels_[1], c.g) | field(channels_[2], c.b);
   }
-
- private:
-  const GLubyte* kernel_;
 };
 
 struct rgb565_format : truecolor_format {
@@ -125,16 +124,28 @@ template <class Word>
 }
 
 // Levels have 12 fraction bits here. The multiplier is just large enough to take 255 to the top
-// level, and small enough that no offset takes it beyond.
+// level.
 template <class Word>
-[[gnu::always_inline]] constexpr Word cube_level(Word value, GLuint levels, Word sixteenths) {
-  return (value * (16 * (levels - 1) + 1) + (sixteenths << 8)) >> 12;
+[[gnu::always_inline]] constexpr Word cube_level(Word value, GLuint levels) {
+  return (value * (16 * (levels - 1) + 1)) >> 12;
 }
 
 template <class Word>
-[[gnu::always_inline]] constexpr Word cube_cell_of(Word r, Word g, Word b, Word sixteenths) {
-  return cube_cell(cube_level(r, CUBE_REDS, sixteenths), cube_level(g, CUBE_GREENS, sixteenths),
-                   cube_level(b, CUBE_BLUES, sixteenths));
+[[gnu::always_inline]] constexpr Word cube_cell_of(Word r, Word g, Word b) {
+  return cube_cell(cube_level(r, CUBE_REDS), cube_level(g, CUBE_GREENS), cube_level(b, CUBE_BLUES));
+}
+
+// Red and blue have as many levels, and so the same biases.
+inline constexpr dither_biases CUBE_RED_BLUE_BIASES = dither_biases_of(CUBE_REDS - 1),
+                               CUBE_GREEN_BIASES = dither_biases_of(CUBE_GREENS - 1);
+
+// Each bias is that of the pixel's cell, for the channel's number of levels.
+template <class Word>
+[[gnu::always_inline]] constexpr Word dithered_cube_cell_of(Word r, Word g, Word b,
+                                                            Word red_blue_bias, Word green_bias) {
+  return cube_cell(dithered_level(r * dither_scale(CUBE_REDS - 1), red_blue_bias),
+                   dithered_level(g * dither_scale(CUBE_GREENS - 1), green_bias),
+                   dithered_level(b * dither_scale(CUBE_BLUES - 1), red_blue_bias));
 }
 
 class palette_format {
@@ -152,10 +163,6 @@ class palette_format {
  protected:
   uint32_t entry(GLuint index) const { return palette_->color_table[index]; }
 
-  uint32_t cube_entry(xvelk_color c, GLuint sixteenths) const {
-    return entry(cube_cell_of(c.r, c.g, c.b, sixteenths));
-  }
-
  private:
   const xvelk_palette* palette_;
 };
@@ -166,14 +173,16 @@ struct dither_format : palette_format {
   using palette_format::palette_format;
 
   uint32_t pixel(xvelk_color c, GLint x, GLint row) const {
-    return cube_entry(c, ORDERED_DITHER[dither_cell(x, row)]);
+    const int cell = dither_cell(x, row);
+    return entry(dithered_cube_cell_of(c.r, c.g, c.b, CUBE_RED_BLUE_BIASES.of_cell[cell],
+                                       CUBE_GREEN_BIASES.of_cell[cell]));
   }
 };
 
 struct lookup_format : palette_format {
   using palette_format::palette_format;
 
-  uint32_t pixel(xvelk_color c, GLint, GLint) const { return cube_entry(c, 0); }
+  uint32_t pixel(xvelk_color c, GLint, GLint) const { return entry(cube_cell_of(c.r, c.g, c.b)); }
 };
 
 struct grayscale_format : palette_format {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "X/dither.h"
 #include "X/xlib.h"
 #include "velk/context.h"
 
@@ -39,7 +40,11 @@ struct xvelk_channel {
   int shift;
   int dropped_bits;        // of a byte, to fit the field
   uint32_t field_to_byte;  // times this, shifted down by FIELD_SCALE_SHIFT; without gamma
-  uint32_t to_pixel[512];  // the upper half saturates a byte plus its dither offset
+  uint32_t to_pixel[256];
+  // Under the ordered dither: the gamma-corrected byte times dither_scale, and the bias of each
+  // cell (dither.h).
+  uint32_t scaled[256];
+  dither_biases biases;
 };
 
 struct xvelk_visual {
@@ -55,7 +60,6 @@ struct xvelk_visual {
   xvelk_channel channels[3];
   GLshort hpcr_tables[3][256];
 
-  GLubyte true_dither_kernel[16];
   bool hpcr_clear_enabled;  // clears paint the dither pattern of their colour
   uint32_t mono_black;      // the pixel of a dark colour at depth 1
   xvelk_visual* next;
@@ -113,6 +117,7 @@ struct xvelk_context {
   // In colour-index mode the pixels are the indexes.
   xvelk_color mono_color;
   uint32_t mono_pixel;
+  xvelk_color clear_color;
   uint32_t clear_pixel;
   GLubyte hpcr_clear_pattern[2][16];
   xvelk_context* next;

@@ -9,9 +9,10 @@
 #include "raster/wide_ramps.h"
 #include "velk/wide_lanes.h"
 
+// The biases of the cells from column x on.
 template <int N>
-VELK_LANES inline u32<N> dither_lanes(const GLubyte kernel[16], GLint x, GLint row) {
-  const auto at = [=](GLint k) -> uint32_t { return kernel[dither_cell(x + k, row)]; };
+VELK_LANES inline u32<N> dither_lanes(const dither_biases& biases, GLint x, GLint row) {
+  const auto at = [&](GLint k) { return biases.of_cell[dither_cell(x + k, row)]; };
   return repeat_quad<N>(u32<4>{at(0), at(1), at(2), at(3)});
 }
 
@@ -33,10 +34,11 @@ template <std::derived_from<truecolor_format> Format, int N>
 struct encoder<Format, N> {
   VELK_LANES encoder(const xvelk_context& context, GLint x, GLint row) {
     const xvelk_visual& visual = *context.xv_visual;
-    if constexpr (Format::DITHERS) offsets = dither_lanes<N>(visual.true_dither_kernel, x, row);
     for (int c = 0; c < 3; ++c) {
       const xvelk_channel& channel = visual.channels[c];
-      fields[c] = {channel.dropped_bits, channel.shift, channel.to_pixel};
+      fields[c] = {channel.dropped_bits, channel.shift, channel.to_pixel, channel.scaled,
+                   dither_scale(channel.mask >> channel.shift)};
+      if constexpr (Format::DITHERS) biases[c] = dither_lanes<N>(channel.biases, x, row);
       linear &= visual.gamma[c] == 1;
     }
   }
@@ -44,10 +46,15 @@ struct encoder<Format, N> {
   VELK_LANES u32<N> operator()(u32<N> rgba) const {
     u32<N> pixels{};
     for (int c = 0; c < 3; ++c) {
-      const auto value =
-          u32<N>(min_lanes(i16x2<N>((rgba >> 8 * c & 0xFF) + offsets), i16x2<N>{} + 255));
-      pixels |= linear ? value >> fields[c].dropped_bits << fields[c].shift
-                       : look_up_lanes<N>(fields[c].to_pixel, value);
+      const u32<N> value = rgba >> 8 * c & 0xFF;
+      if constexpr (Format::DITHERS) {
+        const u32<N> scaled =
+            linear ? value * fields[c].scale : look_up_lanes<N>(fields[c].scaled, value);
+        pixels |= dithered_level(scaled, biases[c]) << fields[c].shift;
+      } else {
+        pixels |= linear ? value >> fields[c].dropped_bits << fields[c].shift
+                         : look_up_lanes<N>(fields[c].to_pixel, value);
+      }
     }
     return pixels;
   }
@@ -55,9 +62,10 @@ struct encoder<Format, N> {
   // Copies, which no stored pixel can alias.
   struct {
     int dropped_bits, shift;
-    const uint32_t* to_pixel;
+    const uint32_t *to_pixel, *scaled;
+    uint32_t scale;  // of a linear channel
   } fields[3];
-  u32<N> offsets{};
+  u32<N> biases[3]{};
   bool linear = true;
 };
 
@@ -83,16 +91,23 @@ requires std::same_as<Format, dither_format> || std::same_as<Format, lookup_form
 struct encoder<Format, N> {
   VELK_LANES encoder(const xvelk_context& context, GLint x, GLint row)
       : table(context.xv_buffer->palette.color_table) {
-    if constexpr (Format::DITHERS) sixteenths = dither_lanes<N>(ORDERED_DITHER, x, row);
+    if constexpr (Format::DITHERS) {
+      red_blue_biases = dither_lanes<N>(CUBE_RED_BLUE_BIASES, x, row);
+      green_biases = dither_lanes<N>(CUBE_GREEN_BIASES, x, row);
+    }
   }
 
   VELK_LANES u32<N> operator()(u32<N> rgba) const {
-    return look_up_lanes<N>(
-        table, cube_cell_of(rgba & 0xFF, rgba >> 8 & 0xFF, rgba >> 16 & 0xFF, sixteenths));
+    const u32<N> r = rgba & 0xFF, g = rgba >> 8 & 0xFF, b = rgba >> 16 & 0xFF;
+    if constexpr (Format::DITHERS) {
+      return look_up_lanes<N>(table, dithered_cube_cell_of(r, g, b, red_blue_biases, green_biases));
+    } else {
+      return look_up_lanes<N>(table, cube_cell_of(r, g, b));
+    }
   }
 
   const uint32_t* table;
-  u32<N> sixteenths{};
+  u32<N> red_blue_biases{}, green_biases{};
 };
 
 // A source of X pixels, from a source of colours. See raster/wide_ramps.h.

@@ -18,8 +18,6 @@ struct Format {
   Rgba reads_as;  // kInk, after a clear
   const char* on_server = "0000000";
   const char* on_image = "0000000";
-  // The kernel is scaled for the narrowest channel, so it can lift black in a wider one.
-  Rgba black_reads_as = {0, 0, 0, reads_as.a};
 };
 
 void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
@@ -30,8 +28,8 @@ const Format kFormats[] = {
     {"TrueColorWithGamma", kGamma2, {159, 195, 225, 255}},
     {"TrueColor15", kTrueColor15, {98, 148, 205, 255}},
     {"5R6G5B", k5R6G5B, {98, 149, 205, 255}},
-    {"TrueDither16", kTrueDither16, {106, 153, 205, 255}, "XXGGX11", "XXXXG0X", {0, 4, 0, 255}},
-    {"TrueDither8", kTrueDither8, {145, 182, 255, 255}, "XXGGX11", "XXXXG0X", {36, 36, 0, 255}},
+    {"TrueDither16", kTrueDither16, {98, 149, 197, 255}, "XXGGX11", "XXXXG0X"},
+    {"TrueDither8", kTrueDither8, {109, 145, 170, 255}, "XXGGX11", "XXXXG0X"},
     {"Dither8", kDither8, {127, 159, 191, 255}, "GXGGG11", "GGGGXXG"},
     {"Dither16", kDither16, {127, 159, 191, 255}, "GXGGG11", "XXGGXXG"},
     {"Lookup8", kLookup8, {63, 127, 191, 255}},
@@ -85,7 +83,13 @@ class EveryFormat : public testing::TestWithParam<Format> {
       return XVelkDitherColor(scene_->context, column, dither_row, (c.r + 0.5f) / 255,
                               (c.g + 0.5f) / 255, (c.b + 0.5f) / 255, 0);
     };
-    if (dither == '0') return at(0, 0);
+    if (dither == '0') {
+      // Where the format dithers, this is its undithered twin.
+      CC->Driver.Dither(CC, GL_FALSE);
+      const unsigned long pixel = at(0, 0);
+      CC->Driver.Dither(CC, CC->Color.DitherFlag);
+      return pixel;
+    }
     if (dither == '1') return at(1, recipe.color_recovery);
     constexpr int kThresholds[4][4] = {
         {0, 9, 4, 12}, {6, 2, 14, 8}, {10, 1, 5, 11}, {7, 13, 3, 15}};
@@ -191,7 +195,7 @@ TEST_P(EveryFormat, ClearsReadsBackAndSwaps) {
         expected('1', [](int x, int y) { return x >= 3 && x < 12 && y >= 1 && y < 3; });
     EXPECT_EQ(scene_->drawn(), picture);
 
-    const Rgba ink = GetParam().reads_as, black = GetParam().black_reads_as;
+    const Rgba ink = GetParam().reads_as, black = {0, 0, 0, ink.a};
     GLubyte span[2][4], scattered[3][4] = {{1, 2, 3, 4}};
     const GLint x[] = {-9, 11, 11}, y[] = {99, 2, 3};
     const GLubyte mask[] = {0, 1, 1};
@@ -210,8 +214,7 @@ TEST_P(EveryFormat, XorDrawnTwiceLeavesNothing) {
   on_every_target([&] {
     // The core's op works on colours, which in some formats do not survive the way there and back.
     const VisualRecipe& recipe = GetParam().recipe;
-    const bool lossy =
-        recipe.visual_class == GrayScale || recipe.color_recovery || GetParam().black_reads_as.g;
+    const bool lossy = recipe.visual_class == GrayScale || recipe.color_recovery;
     if (on_image() && lossy) return;
     const XPixels before = scene_->drawn();
     glEnable(GL_COLOR_LOGIC_OP);

@@ -148,7 +148,7 @@ TEST(DrawBuffer, PutsTheDitherStateInForceOnEveryTarget) {
     const XScene scene(1, 1, kTrueDither16, {target});
     glDisable(GL_DITHER);
     glDrawBuffer(GL_FRONT);
-    clear_to(0, 0, 0);  // dithered, black has the lowest green bit set
+    clear_to(0.02f, 0, 0);  // dithered, this red would take its lowest level
     EXPECT_EQ(scene.front(), XPixels{{0}}) << target;
   }
 }

@@ -120,11 +120,15 @@ TEST(PixelRule, OfEachTrueColorAndOneBitFormat) {
       // sqrt(64 x 255) is 127.7; a missing or bad gamma follows red, and red falls back to 1.
       {kGamma2, 0, 0, {64, 64, 255}, 0x7F7FFF},
       {{.gamma = "0 2 -1"}, 0, 0, {64, 64, 64}, 0x407F40},
-      // The kernel adds 0, 4 and 6 here, and white saturates.
+      // Cells 0, 1, 4 and 12 add 30, 149, 209 and 254 to 31 x red or blue and 62, 164, 216 and
+      // 254 to 63 x green, and the sum is divided by 255. A level's own colour keeps to it.
       {kTrueDither16, 0, 0, {3, 3, 4}, 0},
       {kTrueDither16, 1, 0, {3, 3, 4}, 1 << 5 | 1},
-      {kTrueDither16, 4, 5, {3, 3, 4}, 1 << 11 | 2 << 5 | 1},
-      {kTrueDither16, 0, 3, kWhite, 0xFFFF},
+      {kTrueDither16, 4, 5, {3, 3, 4}, 1 << 11 | 1 << 5 | 1},
+      {kTrueDither16, 0, 0, {8, 4, 8}, 1 << 11 | 1 << 5 | 1},
+      {kTrueDither16, 0, 3, {8, 4, 8}, 1 << 11 | 1 << 5 | 1},
+      {kTrueDither16, 0, 3, kClear, 0},
+      {kTrueDither16, 0, 0, kWhite, 0xFFFF},
       // The ramps give 84, 134 and 168; the offsets are 16, -11, 6 and then 5, -14, 20.
       {kHpcr, 0, 0, {100, 150, 200}, 3 << 5 | 3 << 2 | 2},
       {kHpcr, 17, 3, {100, 150, 200}, 2 << 5 | 3 << 2 | 2},
@@ -147,8 +151,10 @@ TEST(PixelRule, OfEachColormapFormat) {
     std::array<int, 3> shown;  // the top bytes of the colormap cell
   } cases[] = {{kLookup8, 1, {63, 31, 64}, {0, 0, 63}},
                {kLookup8, 1, {64, 32, 255}, {63, 31, 255}},
-               {kDither8, 0, {63, 0, 0}, {0, 0, 0}},
-               {kDither8, 1, {63, 0, 0}, {63, 0, 0}},
+               // Cells 0 and 1 add 3 and 137 to 4 x red before dividing by 255.
+               {kDither8, 0, {62, 0, 0}, {0, 0, 0}},
+               {kDither8, 1, {62, 0, 0}, {63, 0, 0}},
+               {kDither8, 0, {63, 0, 0}, {63, 0, 0}},
                {kDither8, 3, kWhite, {255, 255, 255}},
                {{8, PseudoColor, false, true, 0, {}, "2"}, 0, {64, 0, 255}, {127, 0, 255}},
                {kGray8, 0, {1, 1, 0}, {0, 0, 0}},
