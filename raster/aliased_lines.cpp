@@ -77,16 +77,21 @@ struct line_column {
   GLint first, count;
 };
 
-line_column column_of(const gl_line_attrib& line, bool textured) {
-  // The plain line of width 2 lies one pixel higher or further right than every other of its width.
-  if (line.Width == 2 && !line.StippleFlag && !textured) return {0, 2};
+// The plain line of width 2 lies one pixel higher or further right than every other of its width.
+bool is_plain_pair(const gl_line_attrib& line, bool textured) {
+  return line.Width == 2 && !line.StippleFlag && !textured;
+}
+
+// Centred on the stepper's position, reaching one pixel further down or left when even.
+line_column column_of(const gl_line_attrib& line) {
   const GLint width = to_int(clamp_to(line.Width, 1, MAX_LINE_WIDTH));
   return {-(width / 2), width};
 }
 
+// A flush may fall inside the column.
 template <paint Paint, bool Textured>
-inline void append_column(gl_context* ctx, const line_stepper& at, line_column column,
-                          const fragment& f) {
+inline void append_column_testing_each_fragment(gl_context* ctx, const line_stepper& at,
+                                                line_column column, const fragment& f) {
   pixel_buffer& pb = *ctx->PB;
   const GLint across_x = at.x_major() ? 0 : 1, across_y = 1 - across_x;
   GLuint count = pb.Count;
@@ -100,6 +105,17 @@ inline void append_column(gl_context* ctx, const line_stepper& at, line_column c
   }
 }
 
+// Both pixels of the plain width-2 step go into one batch: a flush comes only after the pair.
+template <paint Paint>
+inline void append_pair_testing_once(gl_context* ctx, const line_stepper& at, const fragment& f) {
+  pixel_buffer& pb = *ctx->PB;
+  const GLint across_x = at.x_major() ? 0 : 1, across_y = 1 - across_x;
+  store_fragment<Paint, false>(pb, pb.Count, at.x(), at.y(), f);
+  store_fragment<Paint, false>(pb, pb.Count + 1, at.x() + across_x, at.y() + across_y, f);
+  pb.Count += 2;
+  flush_if_crowded(ctx);
+}
+
 template <paint Paint, bool Textured>
 void draw_wide_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   const vertex_buffer& vertices = *ctx->VB;
@@ -108,16 +124,23 @@ void draw_wide_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   const GLint steps = at.steps();
   if (steps == 0) return;
 
-  const line_column column = column_of(ctx->Line, Textured);
   line_fragments<Paint, Textured, INDEX_FRACTION_BITS> fragments(vertices, va, vb, va, vb, steps);
+  const auto each_step = [&](auto append) {
+    for_each_depth(line_depths(vertices, va, vb, steps), steps, [&](GLint, GLushort z) {
+      if (passes_stipple(ctx)) append(fragments.at_depth(z));
+      at.advance();
+      fragments.advance();
+    });
+  };
 
-  for_each_depth(line_depths(vertices, va, vb, steps), steps, [&](GLint, GLushort z) {
-    if (passes_stipple(ctx)) {
-      append_column<Paint, Textured>(ctx, at, column, fragments.at_depth(z));
-    }
-    at.advance();
-    fragments.advance();
-  });
+  if (is_plain_pair(ctx->Line, Textured)) {
+    each_step([&](const fragment& f) { append_pair_testing_once<Paint>(ctx, at, f); });
+  } else {
+    const line_column column = column_of(ctx->Line);
+    each_step([&](const fragment& f) {
+      append_column_testing_each_fragment<Paint, Textured>(ctx, at, column, f);
+    });
+  }
 }
 
 }  // namespace

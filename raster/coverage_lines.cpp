@@ -16,9 +16,10 @@ inline fragment covered(const fragment& f, GLfloat coverage) {
 }
 
 // One step of the line: the pixels at `along` on the major axis, from `low` to `high` across it.
+// The flush threshold is tested once, after the column; only a full buffer flushes inside it.
 template <paint Paint, bool Textured>
-inline void append_column(gl_context* ctx, bool x_major, GLint along, GLfloat low, GLfloat high,
-                          const fragment& f) {
+inline void append_column_testing_once(gl_context* ctx, bool x_major, GLint along, GLfloat low,
+                                       GLfloat high, const fragment& f) {
   const auto append = [&](GLint across, const fragment& part) {
     append_fragment<Paint, Textured>(ctx, x_major ? along : across, x_major ? across : along, part);
   };
@@ -58,7 +59,7 @@ void draw_coverage_line(gl_context* ctx, GLuint va, GLuint vb, GLuint pv) {
   for (GLint i = 0; i < steps; ++i) {
     if (passes_stipple(ctx)) {
       const GLushort z = saturate_depth(depths.from(i).start >> FIXED_SHIFT);
-      append_column<Paint, Textured>(
+      append_column_testing_once<Paint, Textured>(
           ctx, x_major, x_major ? at.x() : at.y(), clamp_to(middle - half_width, lowest, highest),
           clamp_to(middle + half_width, lowest, highest), fragments.at_depth(z));
     }

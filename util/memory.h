@@ -38,4 +38,30 @@ owned<T[]> make_array(auto... extents) {
   return owned<T[]>(static_cast<T*>(std::calloc(1, bytes > 0 ? bytes : 1)));
 }
 
+// Holds an object whose callbacks may delete it for the length of one of its calls that may call
+// back. The object counts such calls in `calls_running`; a deletion meanwhile only sets `deleted`,
+// and the outermost call frees it on its return.
+template <class T>
+class running_call {
+ public:
+  explicit running_call(T* object) : object_(object) { ++object_->calls_running; }
+  ~running_call() {
+    if (--object_->calls_running == 0 && object_->deleted) destroyer{}(object_);
+  }
+  running_call(const running_call&) = delete;
+  running_call& operator=(const running_call&) = delete;
+
+ private:
+  T* object_;
+};
+
+// Frees the object now, or leaves that to the call that is running.
+void delete_when_idle(auto* object) {
+  if (object && object->calls_running) {
+    object->deleted = true;
+  } else {
+    destroyer{}(object);
+  }
+}
+
 }  // namespace glu

@@ -114,6 +114,32 @@ TEST(Line, LosesNoFragmentWhenThePixelBufferFills) {
   EXPECT_EQ(scene.count(kWhite), 10 * 1024);
 }
 
+// A plain line of width 2 tests the pixel buffer after each pair of fragments, not inside one.
+// Blending shows where the flushes fall: the two outlines each add 10 to pixel (12, 11).
+TEST(Line, OfWidthTwoFlushesThePixelBufferAfterAPair) {
+  const Rgba dim{10, 10, 10, 10};
+  // With 1065, the points leave 3195 fragments waiting, an odd number.
+  for (const int front_faces : {1064, 1065}) {
+    WindowScene scene(64, 64);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glPolygonMode(GL_FRONT, GL_POINT);
+    glPolygonMode(GL_BACK, GL_LINE);
+    glLineWidth(2);
+    std::vector<Vertex> vertices;
+    for (int i = 0; i < front_faces; ++i) {
+      vertices.insert(vertices.end(),
+                      {{40.5, 40.5, 0, dim}, {41.5, 40.5, 0, dim}, {40.5, 41.5, 0, dim}});
+    }
+    for (int i = 0; i < 2; ++i) {
+      vertices.insert(vertices.end(),
+                      {{20.5, 10.5, 0, dim}, {15.5, 5.5, 0, dim}, {10.5, 10.5, 0, dim}});
+    }
+    draw_vertices(GL_TRIANGLES, vertices);
+    EXPECT_EQ(int(scene.pixel(12, 11).r), 20) << front_faces << " front faces";
+  }
+}
+
 TEST(Line, TextureIsCorrectInPerspective) {
   for (const bool antialiased : {false, true}) {
     WindowScene scene(8, 1);

@@ -1,6 +1,7 @@
 // The calls that define a curve or a surface. They only record; the end calls draw.
 #include <cstdio>
 
+#include "util/memory.h"
 #include "util/nurbs/draw.h"
 #include "util/nurbs/renderer.h"
 
@@ -96,6 +97,8 @@ void gluNurbsCurve(GLUnurbsObj* nurbs, GLint knotCount, GLfloat* knots, GLint st
 }
 
 void gluEndCurve(GLUnurbsObj* nurbs) {
+  if (!nurbs) return;
+  const glu::running_call call(nurbs);
   if (refused(nurbs, END_CURVE_ERRORS)) return;
   if (nurbs->curve.maps[GEOMETRY_MAP].present()) {
     glPushAttrib(GL_EVAL_BIT | GL_ENABLE_BIT);
@@ -133,6 +136,7 @@ void gluNurbsSurface(GLUnurbsObj* nurbs, GLint sKnotCount, GLfloat* sKnots, GLin
 
 void gluEndSurface(GLUnurbsObj* nurbs) {
   if (!nurbs) return;
+  const glu::running_call call(nurbs);
   if (!refused(nurbs, END_SURFACE_ERRORS)) {
     glPushAttrib(GL_EVAL_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT);
     disable_maps(&map_kind::surface_type);

@@ -71,6 +71,7 @@ GLenum set_property(GLUnurbsObj& nurbs, GLenum property, GLfloat value) {
 }  // namespace
 
 void call_user_error(GLUnurbsObj* nurbs, GLenum code) {
+  if (nurbs->deleted) return;
   nurbs->error = code;
   if (nurbs->error_callback) return nurbs->error_callback(code);
   std::printf("NURBS error %d %s\n", static_cast<int>(code),
@@ -88,7 +89,7 @@ GLUnurbsObj* gluNewNurbsRenderer() {
   return nurbs.release();
 }
 
-void gluDeleteNurbsRenderer(GLUnurbsObj* nurbs) { glu::destroyer{}(nurbs); }
+void gluDeleteNurbsRenderer(GLUnurbsObj* nurbs) { glu::delete_when_idle(nurbs); }
 
 void gluLoadSamplingMatrices(GLUnurbsObj* nurbs, const GLfloat modelMatrix[16],
                              const GLfloat projMatrix[16], const GLint viewport[4]) {

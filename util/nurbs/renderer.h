@@ -66,9 +66,14 @@ struct GLUnurbsObj {
 
   nurbs_state state = nurbs_state::IDLE;
   nurbs_shape curve{1}, surface{2};
+
+  // The error callback may delete the renderer while it draws; it then reports no more
+  // (glu::running_call).
+  GLuint calls_running = 0;
+  bool deleted = false;
 };
 
-// Without an error callback, prints the error on the standard output.
+// Without an error callback, prints the error on the standard output. Silent once deleted.
 VELKUTIL_EXPORT void call_user_error(GLUnurbsObj* nurbs, GLenum code);
 
 // Reports the code, and gives the GLU_ERROR by which callers know not to report again.

@@ -1,5 +1,7 @@
 #include "util/tess/ears.h"
 
+#include <type_traits>
+
 #include "util/tess/planar.h"
 
 namespace {
@@ -7,26 +9,36 @@ namespace {
 // Passes triangles on, and an edge flag only when it differs from the last.
 class triangle_sink {
  public:
-  explicit triangle_sink(const tess_callbacks& callbacks) : callbacks_(callbacks) {
+  triangle_sink(const GLUtriangulatorObj& tess, const tess_callbacks& callbacks)
+      : tess_(tess), callbacks_(callbacks) {
     if (callbacks_.edge_flag) callbacks_.edge_flag(GL_TRUE);
   }
 
+  // False once a callback has deleted the tessellator.
+  bool open() const { return !tess_.deleted; }
+
   // The triangle of the corner and its neighbours. `base_flag` is that of the edge between those.
   void emit(const tess_point& corner, bool base_flag) {
-    callbacks_.begin(GL_TRIANGLES);
+    call(callbacks_.begin, GL_TRIANGLES);
     emit_vertex(*corner.previous, corner.previous->edge_flag);
     emit_vertex(corner, corner.edge_flag);
     emit_vertex(*corner.next, base_flag);
-    callbacks_.end();
+    call(callbacks_.end);
   }
 
  private:
-  void emit_vertex(const tess_point& point, bool flag) {
-    if (callbacks_.edge_flag && flag != last_flag_) callbacks_.edge_flag(flag);
-    last_flag_ = flag;
-    callbacks_.vertex(point.data);
+  template <class... Args>
+  void call(void (*callback)(Args...), std::type_identity_t<Args>... args) const {
+    if (open()) callback(args...);
   }
 
+  void emit_vertex(const tess_point& point, bool flag) {
+    if (callbacks_.edge_flag && flag != last_flag_) call(callbacks_.edge_flag, flag);
+    last_flag_ = flag;
+    call(callbacks_.vertex, point.data);
+  }
+
+  const GLUtriangulatorObj& tess_;
   tess_callbacks callbacks_;
   bool last_flag_ = true;
 };
@@ -96,6 +108,7 @@ bool tess_clip_contour(tess_contour& contour, triangle_sink& sink) {
   glu::ring<tess_point>& points = contour.points;
   const winding sign = contour.orientation == GLU_CCW ? 1 : -1;
   while (points.size() > 3) {
+    if (!sink.open()) return true;
     tess_point* ear = find_ear(points, sign);
     if (!ear) return false;
     tess_clip_vertex(points, *ear, sink);
@@ -109,9 +122,9 @@ bool tess_clip_contour(tess_contour& contour, triangle_sink& sink) {
 void triangulate(GLUtriangulatorObj* tess, const tess_callbacks& callbacks) {
   // Held here, where no callback can free them.
   const glu::ring<tess_contour> contours = std::move(tess->contours);
-  triangle_sink sink(callbacks);
+  triangle_sink sink(*tess, callbacks);
   for (tess_contour& contour : contours) {
-    if (tess->error) return;
+    if (tess->error || !sink.open()) return;
     if (!tess_clip_contour(contour, sink)) return tess_call_user_error(tess, GLU_TESS_ERROR5);
   }
 }

@@ -21,7 +21,7 @@ void tess_free_all(GLUtriangulatorObj* tess) {
 
 // Silent once the polygon is abandoned, so that one mistake gives one report.
 bool accepts_input(GLUtriangulatorObj* tess) {
-  if (!tess || tess->error) return false;
+  if (tess->error) return false;
   if (tess->input) return true;
   tess_call_user_error(tess, GLU_TESS_ERROR2);
   return false;
@@ -63,8 +63,11 @@ GLUtriangulatorObj* gluNewTess() {
 }
 
 void gluDeleteTess(GLUtriangulatorObj* tess) {
-  const glu::owned<GLUtriangulatorObj> owner(tess);
-  if (tess && !tess->error && !tess->contours.empty()) tess_call_user_error(tess, GLU_TESS_ERROR1);
+  if (!tess || tess->deleted) return;
+  const glu::running_call call(tess);
+  if (!tess->error && !tess->contours.empty()) tess_call_user_error(tess, GLU_TESS_ERROR1);
+  tess->deleted = true;
+  init_callbacks(&tess->callbacks);
 }
 
 void gluTessCallback(GLUtriangulatorObj* tess, GLenum which, GLUfuncptr function) {
@@ -81,6 +84,7 @@ void gluTessCallback(GLUtriangulatorObj* tess, GLenum which, GLUfuncptr function
 
 void gluBeginPolygon(GLUtriangulatorObj* tess) {
   if (!tess) return;
+  const glu::running_call call(tess);
   tess->error = GL_NO_ERROR;
   if (tess->input) {
     tess_call_user_error(tess, GLU_TESS_ERROR1);
@@ -91,6 +95,8 @@ void gluBeginPolygon(GLUtriangulatorObj* tess) {
 }
 
 void gluTessVertex(GLUtriangulatorObj* tess, const GLdouble location[3], void* data) {
+  if (!tess) return;
+  const glu::running_call call(tess);
   if (!accepts_input(tess)) return;
   const glu::vector3 position = {location[0], location[1], location[2]};
   glu::ring<tess_point>& points = tess->input->points;
@@ -106,10 +112,14 @@ void gluTessVertex(GLUtriangulatorObj* tess, const GLdouble location[3], void* d
 }
 
 void gluNextContour(GLUtriangulatorObj* tess, GLenum) {
+  if (!tess) return;
+  const glu::running_call call(tess);
   if (accepts_input(tess)) tess_test_polygon(tess);
 }
 
 void gluEndPolygon(GLUtriangulatorObj* tess) {
+  if (!tess) return;
+  const glu::running_call call(tess);
   if (accepts_input(tess)) finish_polygon(tess);
-  if (tess) tess_free_all(tess);
+  tess_free_all(tess);
 }

@@ -51,6 +51,9 @@ struct GLUtriangulatorObj {
   glu::ring<tess_contour> contours;  // the finished ones
   tess_plane plane;                  // that of the polygon's first contour
   GLenum error = GL_NO_ERROR;        // the first since gluBeginPolygon; it abandons the polygon
+  // A callback may delete the tessellator; it then calls back no more (glu::running_call).
+  GLuint calls_running = 0;
+  bool deleted = false;
 };
 
 VELKUTIL_EXPORT void init_callbacks(tess_callbacks* callbacks);
