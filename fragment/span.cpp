@@ -14,7 +14,7 @@ using span_mask = fragment_mask<row_positions>;
 
 // Every span is cut here, whatever the viewport promises: all later steps address memory unchecked.
 clipped_span visible_part(const gl_context* ctx, GLuint n, GLint x, GLint y) {
-  return gl_scissor_span(ctx, std::min<GLuint>(n, MAX_WIDTH), x, y);
+  return cut_to_scissored_window(ctx, std::min<GLuint>(n, MAX_WIDTH), x, y);
 }
 
 // Pixel rectangles have no vertices that could have been fogged.
