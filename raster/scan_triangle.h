@@ -44,7 +44,7 @@ inline GLushort* depth_row(const gl_context* ctx, triangle_row row) {
 class edge_walker {
  public:
   edge_walker() = default;
-  edge_walker(const triangle& t, triangle_edge edge)
+  edge_walker(const triangle& t, edge_lane edge)
       : x_(wrapping_sub(t.edges.StartX[edge], 1)), step_(t.edges.XStep[edge]) {}
 
   // The first pixel whose centre is not left of the edge.
@@ -86,7 +86,7 @@ template <class DrawRow, class... Planes>
   const GLint safe_width = y < 0 ? 0 : std::min(t.ctx->Buffer->Width, MAX_WIDTH);
 
   edge_walker left, right;
-  const auto start_left = [&](triangle_edge edge) __attribute__((always_inline)) {
+  const auto start_left = [&](edge_lane edge) __attribute__((always_inline)) {
     left = edge_walker(t, edge);
     (planes.start_edge({edge == UPPER_EDGE, edges.AdjustX[edge], edges.AdjustY[edge],
                         GLfloat(left.short_pixels())}),
