@@ -51,8 +51,9 @@ class edge_walker {
   GLint column() const { return fixed_to_int(x_); }
   // From row to row the column changes by this much, or by one more.
   GLint short_pixels() const { return fixed_to_int(wrapping_sub(step_, 1)); }
-  // Returns whether it was one more. This is the error-term walk: its error, -frac(x) - 1 with frac
-  // the FIXED_FRAC_MASK bits, gains frac(-step) and goes negative, one more, just when this holds.
+  // Returns whether it was one more. This is the row-error walk: its error, -frac(x) - 1 with frac
+  // the FIXED_FRAC_MASK bits, gains frac(-step) a row and stays negative, one more, just when this
+  // holds; otherwise it loses a whole pixel, and that is the same error again.
   bool next_row() {
     const bool long_step = (x_ & FIXED_FRAC_MASK) >= (wrapping_sub(0, step_) & FIXED_FRAC_MASK);
     x_ = wrapping_add(x_, step_);
