@@ -141,7 +141,9 @@ void save_groups(gl_context* ctx, group_table groups, GLbitfield mask, GLubyte* 
   });
 }
 
-void restore_groups(gl_context* ctx, group_table groups, GLbitfield mask, const GLubyte* copies) {
+// Writes what save_groups made into ctx: a popped level, or another context's groups when they
+// are copied.
+void load_groups(gl_context* ctx, group_table groups, GLbitfield mask, const GLubyte* copies) {
   ctx->NewState = NEW_ALL;  // for a driver that validates on the way
   for_each_copy(groups, mask, [&](const attrib_group& group, size_t offset) {
     group.Restore(ctx, copies + offset);
@@ -168,7 +170,7 @@ void pop(gl_context* ctx, std::span<gl_attrib_node> stack, GLuint& depth, group_
   if (refused_inside_begin_end(ctx, where)) return;
   if (depth == 0) return gl_error(ctx, GL_STACK_UNDERFLOW, where);
   const gl_attrib_node level = std::move(stack[--depth]);
-  restore_groups(ctx, groups, level.Mask, level.Copies.get());
+  load_groups(ctx, groups, level.Mask, level.Copies.get());
 }
 
 }  // namespace
@@ -198,5 +200,5 @@ void gl_copy_context(const gl_context* src, gl_context* dst, GLbitfield mask) {
   mask &= ~GL_ENABLE_BIT;
   alignas(std::max_align_t) GLubyte copies[size_of_copies(SERVER_GROUPS, GL_ALL_ATTRIB_BITS)];
   save_groups(const_cast<gl_context*>(src), SERVER_GROUPS, mask, copies);  // only reads
-  restore_groups(dst, SERVER_GROUPS, mask, copies);
+  load_groups(dst, SERVER_GROUPS, mask, copies);
 }

@@ -23,7 +23,7 @@
 #include "geometry/arrays/draw.h"
 #include "geometry/arrays/pointers.h"
 #include "geometry/begin_end.h"
-#include "geometry/clip.h"
+#include "geometry/clip_state.h"
 #include "geometry/current.h"
 #include "geometry/eval/evaluate.h"
 #include "geometry/eval/maps.h"

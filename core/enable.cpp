@@ -11,6 +11,8 @@ namespace {
 constexpr GLuint QUERIED = 1;  // the glGet forms
 constexpr GLuint PUSHED = 2;   // GL_ENABLE_BIT
 constexpr GLuint CLIENT = 4;   // glEnableClientState and glDisableClientState
+// To find_capability: a row of any use, as glEnable, glDisable and glIsEnabled take every row.
+constexpr GLuint ANY_USE = 0;
 
 // A flag of the context, or `count` of them under consecutive enumerants.
 struct capability {
@@ -62,7 +64,7 @@ constexpr capability CAPABILITIES[] = {
 
 #undef FLAG
 
-const capability* find_capability(GLenum cap, GLuint use = 0) {
+const capability* find_capability(GLenum cap, GLuint use = ANY_USE) {
   for (const capability& row : CAPABILITIES) {
     if (cap - row.first < row.count) return (row.uses & use) == use ? &row : nullptr;
   }
@@ -187,7 +189,7 @@ void gl_EnableClientState(gl_context* ctx, GLenum array) { gl_client_state(ctx, 
 void gl_DisableClientState(gl_context* ctx, GLenum array) { gl_client_state(ctx, array, false); }
 
 GLboolean gl_IsEnabled(gl_context* ctx, GLenum cap) {
-  const std::optional<bool> state = capability_state(ctx, cap, 0);
+  const std::optional<bool> state = capability_state(ctx, cap, ANY_USE);
   if (!state) gl_error(ctx, GL_INVALID_ENUM, "glIsEnabled");
   return state.value_or(false);
 }

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "fragment/depth.h"
-#include "geometry/clip.h"
+#include "geometry/clip_state.h"
 #include "geometry/current.h"
 #include "geometry/lighting.h"
 #include "geometry/vertex_writers.h"

@@ -26,5 +26,21 @@ void gl_apply_fog(gl_context* ctx, GLuint n, auto eye_z, Color colors[], const c
   }
 }
 
+// Fragments are fogged after the alpha, stencil and depth tests, which spares hidden ones the
+// cost, and before blending. Both are sound only because fog leaves alpha alone. Vertices are
+// fogged where fogs_vertices (geometry/transform.cpp) says; fragments by two rules of their own.
+
+// The span writers follow the FogMode that validation chose. Pixel rectangles come as GL_BITMAP
+// spans, and have no vertices that could have been fogged.
+inline bool span_needs_fog(const gl_context* ctx, GLenum primitive) {
+  return ctx->Fog.Enabled && (primitive == GL_BITMAP || ctx->FogMode == FOG_FRAGMENT);
+}
+
+// A pixel-buffer batch goes by the hint and texturing instead, so a driver that asks for fragment
+// fog leaves points and lines as they are. In the other cases their vertices were fogged.
+inline bool batch_needs_fog(const gl_context* ctx, GLenum primitive, bool textured) {
+  return ctx->Fog.Enabled && (ctx->Hint.Fog == GL_NICEST || primitive == GL_BITMAP || textured);
+}
+
 void gl_fog_rgba_pixels(gl_context* ctx, GLuint n, const GLushort z[], GLubyte rgba[][4]);
 void gl_fog_ci_pixels(gl_context* ctx, GLuint n, const GLushort z[], GLuint index[]);

@@ -2,6 +2,7 @@
 
 #include "fragment/alpha_test.h"
 #include "fragment/color_write.h"
+#include "fragment/fog.h"
 #include "fragment/scissor.h"
 #include "fragment/stencil.h"
 #include "velk/upcalls.h"
@@ -9,12 +10,6 @@
 namespace {
 
 using batch_mask = fragment_mask<scattered_positions>;
-
-// In the other cases the vertices were fogged.
-bool needs_fog(const gl_context* ctx, bool textured) {
-  return ctx->Fog.Enabled &&
-         (ctx->Hint.Fog == GL_NICEST || ctx->PB->Primitive == GL_BITMAP || textured);
-}
 
 // The steps that follow the alpha test. False when no colour is to be written.
 bool test_fragments(gl_context* ctx, scattered_positions at, batch_mask& mask) {
@@ -37,7 +32,7 @@ void flush_colors(gl_context* ctx, scattered_positions at, Color colors[], batch
     if (ctx->Color.AlphaEnabled && !gl_alpha_test(ctx, at.n, colors, mask.bytes)) return;
   }
   if (!test_fragments(ctx, at, mask)) return;
-  if (needs_fog(ctx, textured)) fog_fragments(ctx, at.n, pb.Z, colors);
+  if (batch_needs_fog(ctx, pb.Primitive, textured)) fog_fragments(ctx, at.n, pb.Z, colors);
   write_colors(ctx, at, colors, mask);
 }
 

@@ -16,8 +16,8 @@ inline pixel_box scissored_window(const gl_context* ctx) {
           std::min(buffer.Ymax, window.Ymax)};
 }
 
-// Cuts a span to the window and the scissor box.
-inline clipped_span gl_scissor_span(const gl_context* ctx, GLuint n, GLint x, GLint y) {
+// Cuts a span to the window and the scissor box, and returns what is left of it.
+inline clipped_span cut_to_scissored_window(const gl_context* ctx, GLuint n, GLint x, GLint y) {
   return clip_span(scissored_window(ctx), n, x, y);
 }
 

@@ -4,6 +4,7 @@
 
 #include "fragment/alpha_test.h"
 #include "fragment/color_write.h"
+#include "fragment/fog.h"
 #include "fragment/scissor.h"
 #include "fragment/stencil.h"
 #include "velk/upcalls.h"
@@ -14,12 +15,7 @@ using span_mask = fragment_mask<row_positions>;
 
 // Every span is cut here, whatever the viewport promises: all later steps address memory unchecked.
 clipped_span visible_part(const gl_context* ctx, GLuint n, GLint x, GLint y) {
-  return gl_scissor_span(ctx, std::min<GLuint>(n, MAX_WIDTH), x, y);
-}
-
-// Pixel rectangles have no vertices that could have been fogged.
-bool needs_fog(const gl_context* ctx, GLenum primitive) {
-  return ctx->Fog.Enabled && (primitive == GL_BITMAP || ctx->FogMode == FOG_FRAGMENT);
+  return cut_to_scissored_window(ctx, std::min<GLuint>(n, MAX_WIDTH), x, y);
 }
 
 void polygon_stipple_span(const gl_context* ctx, row_positions at, GLubyte mask[]) {
@@ -68,7 +64,7 @@ void finish_span(gl_context* ctx, row_positions at, const GLushort z[], Color co
   }
   if (!test_fragments(ctx, at, z, primitive, mask)) return;
   // Fog leaves alpha alone, so it can wait for the tests and spare hidden spans its cost.
-  if (needs_fog(ctx, primitive)) fog_fragments(ctx, at.n, z, colors);
+  if (span_needs_fog(ctx, primitive)) fog_fragments(ctx, at.n, z, colors);
   write_colors(ctx, at, colors, mask);
 }
 
@@ -113,7 +109,7 @@ void write_mono_span(gl_context* ctx, GLuint n, GLint x, GLint y, const GLushort
                      const Color& color, GLenum primitive) {
   const auto [skip, at] = visible_part(ctx, n, x, y);
   if (at.n == 0) return;
-  if (needs_fog(ctx, primitive)) {
+  if (span_needs_fog(ctx, primitive)) {
     Color colors[MAX_WIDTH];
     repeat_color(colors, at.n, color);
     return finish_span(ctx, at, z + skip, colors, primitive);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "geometry/clip.h"
 #include "geometry/clip_codes.h"
+#include "geometry/clip_state.h"
 #include "geometry/matrix_math.h"
 #include "geometry/viewport.h"
 

@@ -33,9 +33,10 @@ void draw_clipped_polygon(gl_context* ctx, GLuint n, const GLuint corners[], GLu
   if (n > 0) draw_polygon(ctx, n, list, pv);
 }
 
-// Deals with a triangle or quad that has a corner outside, and returns false for any other. The
-// last corner is the provoking vertex.
-bool clip_if_outside(gl_context* ctx, auto... corners) {
+// Clips and draws a triangle or quad that has a corner outside, or drops it where it cannot be
+// seen, and returns true; returns false for any other, which the caller draws. The last corner is
+// the provoking vertex.
+bool draw_clipped_if_outside(gl_context* ctx, auto... corners) {
   const GLubyte* codes = ctx->VB->ClipCode;
   const GLubyte any = (codes[corners] | ...);
   if (!any) return false;
@@ -67,21 +68,22 @@ void render_faces(gl_context* ctx, GLuint n) {
   const bool direct = ctx->DirectTriangles;
   const gl_triangle_func triangle = direct ? ctx->Driver.TriangleFunc : draw_triangle;
   const gl_quad_func quad = direct ? ctx->Driver.QuadFunc : draw_quad;
-  const auto whole = [ctx](auto... corners) {
-    return !(Clipped && clip_if_outside(ctx, corners...));
+  // True when every corner is inside, and the primitive is left to the caller to draw.
+  const auto all_inside = [ctx](auto... corners) {
+    return !(Clipped && draw_clipped_if_outside(ctx, corners...));
   };
 
   switch (ctx->Primitive) {
     case GL_TRIANGLES:
       for (GLuint i = 2; i < n; i += 3) {
-        if (whole(i - 2, i - 1, i)) triangle(ctx, i - 2, i - 1, i, i);
+        if (all_inside(i - 2, i - 1, i)) triangle(ctx, i - 2, i - 1, i, i);
       }
       break;
     case GL_TRIANGLE_STRIP:
       // Every other triangle is turned over to keep the winding, where anything looks at it.
       for (GLuint i = 2; i < n; ++i) {
         const GLuint odd = i & 1;
-        if (!whole(i - 2 + odd, i - 1 - odd, i)) continue;
+        if (!all_inside(i - 2 + odd, i - 1 - odd, i)) continue;
         if (direct || !odd) {
           triangle(ctx, i - 2, i - 1, i, i);
         } else {
@@ -91,17 +93,17 @@ void render_faces(gl_context* ctx, GLuint n) {
       break;
     case GL_TRIANGLE_FAN:
       for (GLuint i = 2; i < n; ++i) {
-        if (whole(0u, i - 1, i)) triangle(ctx, 0, i - 1, i, i);
+        if (all_inside(0u, i - 1, i)) triangle(ctx, 0, i - 1, i, i);
       }
       break;
     case GL_QUADS:
       for (GLuint i = 3; i < n; i += 4) {
-        if (whole(i - 3, i - 2, i - 1, i)) quad(ctx, i - 3, i - 2, i - 1, i, i);
+        if (all_inside(i - 3, i - 2, i - 1, i)) quad(ctx, i - 3, i - 2, i - 1, i, i);
       }
       break;
     case GL_QUAD_STRIP:
       for (GLuint i = 3; i < n; i += 2) {
-        if (whole(i - 1, i - 3, i - 2, i)) quad(ctx, i - 3, i - 2, i, i - 1, i);
+        if (all_inside(i - 1, i - 3, i - 2, i)) quad(ctx, i - 3, i - 2, i, i - 1, i);
       }
       break;
     default: gl_problem(ctx, "invalid mode in gl_render_vb");

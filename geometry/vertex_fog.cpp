@@ -16,6 +16,9 @@ void gl_fog_ci_vertices(gl_context* ctx, GLuint n, const GLfloat eye[][4], GLuin
   gl_apply_fog(ctx, n, z_of(eye), index, "Bad fog mode in gl_fog_ci_vertices");
 }
 
+// gl_apply_fog has room for PB_SIZE values; a batch may fill every slot of the vertex buffer.
+static_assert(VB_SIZE <= PB_SIZE);
+
 }  // namespace
 
 void fog_vertex_colors(gl_context* ctx, GLuint start, GLuint end) {

@@ -44,14 +44,16 @@ inline GLushort* depth_row(const gl_context* ctx, triangle_row row) {
 class edge_walker {
  public:
   edge_walker() = default;
-  edge_walker(const triangle& t, triangle_edge edge)
+  edge_walker(const triangle& t, edge_lane edge)
       : x_(wrapping_sub(t.edges.StartX[edge], 1)), step_(t.edges.XStep[edge]) {}
 
   // The first pixel whose centre is not left of the edge.
   GLint column() const { return fixed_to_int(x_); }
   // From row to row the column changes by this much, or by one more.
   GLint short_pixels() const { return fixed_to_int(wrapping_sub(step_, 1)); }
-  // Returns whether it was one more.
+  // Returns whether it was one more. This is the row-error walk: its error, -frac(x) - 1 with frac
+  // the FIXED_FRAC_MASK bits, gains frac(-step) a row and stays negative, one more, just when this
+  // holds; otherwise it loses a whole pixel, and that is the same error again.
   bool next_row() {
     const bool long_step = (x_ & FIXED_FRAC_MASK) >= (wrapping_sub(0, step_) & FIXED_FRAC_MASK);
     x_ = wrapping_add(x_, step_);
@@ -86,7 +88,7 @@ template <class DrawRow, class... Planes>
   const GLint safe_width = y < 0 ? 0 : std::min(t.ctx->Buffer->Width, MAX_WIDTH);
 
   edge_walker left, right;
-  const auto start_left = [&](triangle_edge edge) __attribute__((always_inline)) {
+  const auto start_left = [&](edge_lane edge) __attribute__((always_inline)) {
     left = edge_walker(t, edge);
     (planes.start_edge({edge == UPPER_EDGE, edges.AdjustX[edge], edges.AdjustY[edge],
                         GLfloat(left.short_pixels())}),

@@ -6,13 +6,14 @@
 #include "raster/ramps.h"
 #include "velk/context.h"
 
-// From the lowest vertex to the highest, from the lowest to the middle, and from there to the top.
-using triangle_edge = int;
-inline constexpr triangle_edge LONG_EDGE = 0, LOWER_EDGE = 1, UPPER_EDGE = 2;
+// Which lane of triangle_edges holds an edge: from the lowest vertex to the highest, from the
+// lowest to the middle, and from there to the top.
+using edge_lane = int;
+inline constexpr edge_lane LONG_EDGE = 0, LOWER_EDGE = 1, UPPER_EDGE = 2;
 
-// One lane for each triangle_edge. An edge is directed upward, so that two triangles compute the
-// edge that they share alike. Fixed-point positions are shifted by half a pixel, which puts pixel
-// centres on whole numbers.
+// One lane for each edge. An edge is directed upward, so that two triangles compute the edge that
+// they share alike. Fixed-point positions are shifted by half a pixel, which puts pixel centres on
+// whole numbers.
 struct triangle_edges {
   float4 DeltaX, DeltaY;
   int4 StartY;     // the first row, in fixed point

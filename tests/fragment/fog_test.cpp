@@ -101,3 +101,21 @@ TEST_P(FragmentFog, AppliesToBitmapsAndUnderTheNicestHint) {
     EXPECT_EQ(scene.pixel(2, 0).r, expected);
   }
 }
+
+// The tests before fog and blending after it see the fragment's own alpha.
+TEST_P(FragmentFog, LeavesAlphaAlone) {
+  Scene scene(9, 1);  // enough for the widest loop and one more
+  use_linear_fog(0, 8);
+  const GLfloat opaque_black[] = {0, 0, 0, 1};
+  glFogfv(GL_FOG_COLOR, opaque_black);
+  glHint(GL_FOG_HINT, GL_NICEST);
+  const Fragments translucent = {.n = 9, .color = {100, 0, 0, 51}};
+  send(translucent);
+  EXPECT_EQ(scene.picture({{'f', {75, 0, 0, 51}}}), (Picture{"fffffffff"}));
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
+  send(translucent);
+  EXPECT_EQ(scene.pixel(0, 0).r, 15);  // 75 times 0.2
+  EXPECT_EQ(scene.pixel(8, 0).r, 15);
+}

@@ -91,7 +91,10 @@ const element_type* find_element_type(GLenum type) {
   return nullptr;
 }
 
-// Without a context the query goes unanswered too, but then glGetError has no complaint.
+// Inferred, as GL offers no query for it: between glBegin and glEnd the alignment goes unanswered
+// and glGetError reports GL_INVALID_OPERATION. That relies on velkcore answering glGetError there,
+// with that code, instead of refusing it in silence. Without a context the query goes unanswered
+// too, but then glGetError has no complaint.
 bool between_begin_and_end() {
   GLint alignment = 0;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);

@@ -1,4 +1,4 @@
-#include "geometry/clip.h"
+#include "geometry/clip_state.h"
 
 #include <algorithm>
 
