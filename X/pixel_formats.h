@@ -136,6 +136,7 @@ template <class Word>
 }
 
 // Red and blue have as many levels, and so the same biases.
+static_assert(CUBE_REDS == CUBE_BLUES);
 inline constexpr dither_biases CUBE_RED_BLUE_BIASES = dither_biases_of(CUBE_REDS - 1),
                                CUBE_GREEN_BIASES = dither_biases_of(CUBE_GREENS - 1);
 
