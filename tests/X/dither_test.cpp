@@ -49,8 +49,6 @@ GLubyte channel(const Rgba& c, int which) { return which == 0 ? c.r : which == 1
 // The colour that level f of a channel reads back as.
 int level_color(int level, int top) { return level * 255 / top; }
 
-float unit(GLubyte byte) { return (byte + 0.5f) / 255; }
-
 class DitherKeepsColors : public testing::TestWithParam<Dithered> {
  protected:
   void on_every_target(const std::function<void(const XScene&)>& check) {
@@ -112,9 +110,7 @@ TEST_P(DitherKeepsColors, ThatAreReadBackAndWrittenAgain) {
     XPixels again(kSide);
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
-        const Rgba& c = colors[y * kSide + x];
-        again[kSide - 1 - y].push_back(
-            XVelkDitherColor(scene.context, x, y, unit(c.r), unit(c.g), unit(c.b), 1));
+        again[kSide - 1 - y].push_back(dither_color(scene, x, y, colors[y * kSide + x]));
       }
     }
     EXPECT_EQ(again, before);

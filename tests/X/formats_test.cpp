@@ -40,7 +40,7 @@ const Format kFormats[] = {
     {"Gray16", kGray16, {45, 88, 16, 255}}};
 
 void clear_to(Rgba c) {
-  glClearColor((c.r + 0.5f) / 255, (c.g + 0.5f) / 255, (c.b + 0.5f) / 255, (c.a + 0.5f) / 255);
+  glClearColor(unit(c.r), unit(c.g), unit(c.b), unit(c.a));
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -80,8 +80,8 @@ class EveryFormat : public testing::TestWithParam<Format> {
     const VisualRecipe& recipe = GetParam().recipe;
     const int row = dither == 'G' ? y : kHeight - 1 - y;
     const auto at = [&](int column, int dither_row) {
-      return XVelkDitherColor(scene_->context, column, dither_row, (c.r + 0.5f) / 255,
-                              (c.g + 0.5f) / 255, (c.b + 0.5f) / 255, 0);
+      return XVelkDitherColor(scene_->context, column, dither_row, unit(c.r), unit(c.g), unit(c.b),
+                              0);
     };
     if (dither == '0') {
       // Where the format dithers, this is its undithered twin.

@@ -101,11 +101,6 @@ TEST(Visual, MakesTheDisplaySynchronousOnRequest) {
   EXPECT_TRUE(XSynchronize(s.x, False));
 }
 
-unsigned long dither_color(const XScene& scene, int x, int y, Rgba c) {
-  const auto unit = [](GLubyte byte) { return (byte + 0.5f) / 255; };
-  return XVelkDitherColor(scene.context, x, y, unit(c.r), unit(c.g), unit(c.b), unit(c.a));
-}
-
 TEST(PixelRule, OfEachTrueColorAndOneBitFormat) {
   const struct {
     VisualRecipe recipe;

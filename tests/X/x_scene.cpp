@@ -89,6 +89,10 @@ Picture picture_of(const XPixels& pixels) {
   return picture;
 }
 
+unsigned long dither_color(const XScene& scene, int x, int y, Rgba c) {
+  return XVelkDitherColor(scene.context, x, y, unit(c.r), unit(c.g), unit(c.b), unit(c.a));
+}
+
 void fill_viewport(Rgba color) {
   const std::vector<GLint> viewport = get_ints(GL_VIEWPORT);
   set_color(color);

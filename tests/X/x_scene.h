@@ -94,3 +94,9 @@ Picture picture_of(const XPixels& pixels);
 
 // Over the whole viewport.
 void fill_viewport(Rgba color);
+
+// The float that XVelkDitherColor and glClearColor take back to this byte.
+inline float unit(GLubyte byte) { return (byte + 0.5f) / 255; }
+
+// The pixel that the driver gives the colour at (x, y).
+unsigned long dither_color(const XScene& scene, int x, int y, Rgba c);
