@@ -123,18 +123,6 @@ template <class Word>
   return green << 6 | blue << 3 | red;
 }
 
-// Levels have 12 fraction bits here. The multiplier is just large enough to take 255 to the top
-// level.
-template <class Word>
-[[gnu::always_inline]] constexpr Word cube_level(Word value, GLuint levels) {
-  return (value * (16 * (levels - 1) + 1)) >> 12;
-}
-
-template <class Word>
-[[gnu::always_inline]] constexpr Word cube_cell_of(Word r, Word g, Word b) {
-  return cube_cell(cube_level(r, CUBE_REDS), cube_level(g, CUBE_GREENS), cube_level(b, CUBE_BLUES));
-}
-
 // Red and blue have as many levels, and so the same biases.
 static_assert(CUBE_REDS == CUBE_BLUES);
 inline constexpr dither_biases CUBE_RED_BLUE_BIASES = dither_biases_of(CUBE_REDS - 1),
@@ -148,6 +136,25 @@ template <class Word>
                    dithered_level(g * dither_scale(CUBE_GREENS - 1), green_bias),
                    dithered_level(b * dither_scale(CUBE_BLUES - 1), red_blue_bias));
 }
+
+// Undithered, the cube takes each value to the highest level whose colour, as a pixel reads back,
+// it reaches, as the dither does in cell 0, whose offset is the smallest: reading and writing back
+// loses nothing, and a value below a level's colour still takes the level under. With 4 and 8
+// steps a level's colour is one below a multiple of 64 or 32, so a shift finds the level.
+template <class Word>
+[[gnu::always_inline]] constexpr Word cube_cell_of(Word r, Word g, Word b) {
+  return cube_cell((r + 1) >> 6, (g + 1) >> 5, (b + 1) >> 6);
+}
+
+constexpr bool undithered_cube_is_dithered_cell_0() {
+  for (GLuint v = 0; v < 256; ++v) {
+    const GLuint dithered = dithered_cube_cell_of(v, v, v, CUBE_RED_BLUE_BIASES.of_cell[0],
+                                                  CUBE_GREEN_BIASES.of_cell[0]);
+    if (cube_cell_of(v, v, v) != dithered) return false;
+  }
+  return true;
+}
+static_assert(undithered_cube_is_dithered_cell_0());
 
 class palette_format {
  public:

@@ -1,5 +1,5 @@
-// The ordered dither of the shallow screens: what it does to colours, as the driver reads them
-// back.
+// The ordered dither of the shallow screens, and the colour cube without it: what they do to
+// colours, as the driver reads them back.
 #include "tests/X/x_scene.h"
 
 namespace {
@@ -49,14 +49,19 @@ GLubyte channel(const Rgba& c, int which) { return which == 0 ? c.r : which == 1
 // The colour that level f of a channel reads back as.
 int level_color(int level, int top) { return level * 255 / top; }
 
+void on_every_target_of(const VisualRecipe& recipe,
+                        const std::function<void(const XScene&)>& check) {
+  for (const Target target : kTargets) {
+    SCOPED_TRACE(target);
+    const XScene scene(kSide, kSide, recipe, {target}, Surface::kWindow);
+    check(scene);
+  }
+}
+
 class DitherKeepsColors : public testing::TestWithParam<Dithered> {
  protected:
   void on_every_target(const std::function<void(const XScene&)>& check) {
-    for (const Target target : kTargets) {
-      SCOPED_TRACE(target);
-      const XScene scene(kSide, kSide, GetParam().recipe, {target}, Surface::kWindow);
-      check(scene);
-    }
+    on_every_target_of(GetParam().recipe, check);
   }
 };
 
@@ -188,5 +193,71 @@ TEST_P(DitherKeepsColors, SoThatAFadeNeverBrightens) {
 
 INSTANTIATE_TEST_SUITE_P(Driver, DitherKeepsColors, testing::ValuesIn(kDithered),
                          testing::PrintToStringParamName());
+
+// ---- The colour cube, undithered ----
+
+constexpr std::array<int, 3> kCubeTops = {4, 8, 4};
+
+// Undithered, a value takes the highest level whose colour it reaches.
+Rgba cube_color(const Rgba& asked) {
+  std::array<GLubyte, 3> taken;
+  for (int c = 0; c < 3; ++c) {
+    int level = kCubeTops[c];
+    while (level_color(level, kCubeTops[c]) > channel(asked, c)) --level;
+    taken[c] = level_color(level, kCubeTops[c]);
+  }
+  return {taken[0], taken[1], taken[2], 255};
+}
+
+TEST(UnditheredCube, TakesEachValueToTheHighestLevelItReaches) {
+  on_every_target_of(kLookup8, [](const XScene&) {
+    draw_pattern();
+    const Colors colors = read_colors();
+    for (int i = 0; i < kSide * kSide; ++i) {
+      ASSERT_EQ(colors[i], cube_color(pattern_color(i % kSide, i / kSide)))
+          << "at " << i % kSide << ", " << i / kSide;
+    }
+    // A level's own colour, and one below it, in a clear and in a flat rectangle.
+    for (const Rgba& color : {Rgba{63, 31, 191, 255}, Rgba{62, 30, 190, 255},
+                              Rgba{127, 223, 255, 255}, Rgba{126, 222, 254, 255}}) {
+      glClearColor(unit(color.r), unit(color.g), unit(color.b), 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      set_color(color);
+      glRecti(8, 8, 40, 24);
+      EXPECT_EQ(read_colors(), Colors(kSide * kSide, cube_color(color))) << color;
+    }
+  });
+}
+
+TEST(UnditheredCube, KeepsEveryPixelThatIsReadAndWrittenBack) {
+  const struct {
+    const char* name;
+    std::function<void()> rewrite;
+  } cases[] = {{"blending that changes no colour",
+                [] {
+                  glEnable(GL_BLEND);
+                  glBlendFunc(GL_ZERO, GL_ONE);
+                  fill_viewport(kWhite);
+                  glDisable(GL_BLEND);
+                }},
+               {"a copy onto itself",
+                [] {
+                  glWindowPos2iVELK(0, 0);
+                  glCopyPixels(0, 0, kSide, kSide, GL_COLOR);
+                }},
+               {"a read, then a draw", [] {
+                  const Colors colors = read_colors();
+                  glWindowPos2iVELK(0, 0);
+                  glDrawPixels(kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
+                }}};
+  on_every_target_of(kLookup8, [&](const XScene& scene) {
+    for (const auto& c : cases) {
+      draw_pattern();
+      const XPixels before = scene.drawn();
+      for (int pass = 0; pass < 3; ++pass) c.rewrite();
+      EXPECT_EQ(scene.drawn(), before) << c.name;
+    }
+  });
+}
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST(PixelRule, OfEachColormapFormat) {
     int x;
     Rgba color;
     std::array<int, 3> shown;  // the top bytes of the colormap cell
-  } cases[] = {{kLookup8, 1, {63, 31, 64}, {0, 0, 63}},
+  } cases[] = {{kLookup8, 1, {62, 30, 63}, {0, 0, 63}},
                {kLookup8, 1, {64, 32, 255}, {63, 31, 255}},
                // Cells 0 and 1 add 3 and 137 to 4 x red before dividing by 255.
                {kDither8, 0, {62, 0, 0}, {0, 0, 0}},
